@@ -1,0 +1,7 @@
+#include "program.h"
+#include "runapplication.h"
+
+int main(int, char **argv)
+{
+    return runApplication(argv, physicsTest());
+}

@@ -1,0 +1,156 @@
+#include "layouts.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Window;
+const QString Picture1 = u"Picture1"_s;
+
+// Form1 takes the focus on its picture first; every other question window on its button.
+const QStringList Form1TabOrder { u"Picture1"_s, u"Option1"_s, u"Option2"_s, u"Option3"_s,
+                                  u"Command1"_s, u"Label2"_s };
+const QStringList QuestionTabOrder { u"Command1"_s, u"Label2"_s, u"Picture1"_s, u"Option1"_s,
+                                     u"Option2"_s, u"Option3"_s };
+const QStringList Form8TabOrder = QuestionTabOrder + QStringList { u"Picture2"_s };
+
+const QString Next = u"Далее"_s;
+
+} // namespace
+
+// Children of each container, topmost first; a control inside Picture1 follows Picture1.
+// Twips, relative to the container.
+const std::array<WindowLayout, 10> QuestionLayouts {{
+    {
+        .caption = u"1"_s,
+        .client = {9285, 3405},
+        .controls = {
+            //  name           kind           container  left   top  width  height  caption
+            { u"Command1"_s, Kind::Button,  Window,   4440, 2880,  1215,  495,  Next },
+            { u"Option3"_s,  Kind::Option,  Window,   2400, 1200,   255,  255,  u"Option3"_s },
+            { u"Option2"_s,  Kind::Option,  Window,   1680, 1200,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,    960, 1200,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,      0,    0,  9015, 2775 },
+            { u"Label2"_s,   Kind::Label,   Window,   3360, 2880,   975,  495 },
+        },
+        .tabOrder = Form1TabOrder,
+    },
+    {
+        .caption = u"2"_s,
+        .client = {6870, 1860},
+        .controls = {
+            { u"Option3"_s,  Kind::Option,  Window,   1560,  920,   255,  255,  u"Option3"_s },
+            { u"Option2"_s,  Kind::Option,  Window,   1560,  630,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,   1560,  360,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,      0,    0,  8175, 1215 },
+            { u"Command1"_s, Kind::Button,  Window,   3240, 1320,  1215,  495,  Next },
+            { u"Label2"_s,   Kind::Label,   Window,   2400, 1320,   735,  495 },
+        },
+        .tabOrder = QuestionTabOrder,
+    },
+    {
+        .caption = u"3"_s,
+        .client = {8835, 2490},
+        .controls = {
+            { u"Option3"_s,  Kind::Option,  Window,   5160,  960,   255,  255,  u"Option3"_s },
+            { u"Option2"_s,  Kind::Option,  Window,   3000,  960,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,    960,  960,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,    120,  120,  8775, 1695 },
+            { u"Command1"_s, Kind::Button,  Window,   3720, 1920,  1215,  495,  Next },
+            { u"Label2"_s,   Kind::Label,   Window,   2640, 1920,   735,  495 },
+        },
+        .tabOrder = QuestionTabOrder,
+    },
+    {
+        .caption = u"4"_s,
+        .client = {7125, 1980},
+        .controls = {
+            { u"Option3"_s,  Kind::Option,  Window,   5160,  960,   255,  255,  u"Option3"_s },
+            { u"Option2"_s,  Kind::Option,  Window,   3000,  960,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,    960,  960,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,    120,  120,  6975, 1215 },
+            { u"Command1"_s, Kind::Button,  Window,   3240, 1440,  1215,  495,  Next },
+            { u"Label2"_s,   Kind::Label,   Window,   2280, 1440,   735,  495 },
+        },
+        .tabOrder = QuestionTabOrder,
+    },
+    {
+        .caption = u"5"_s,
+        .client = {7140, 1380},
+        .controls = {
+            { u"Option2"_s,  Kind::Option,  Window,   2400,  480,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,    960,  480,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,    120,  120,  6975,  615 },
+            { u"Option3"_s,  Kind::Option,  Picture1, 3700,  360,   255,  255,  u"Option3"_s },
+            { u"Command1"_s, Kind::Button,  Window,   3000,  840,  1215,  495,  Next },
+            { u"Label2"_s,   Kind::Label,   Window,   2160,  840,   735,  495 },
+        },
+        .tabOrder = QuestionTabOrder,
+    },
+    {
+        .caption = u"6"_s,
+        .client = {10575, 3300},
+        .controls = {
+            { u"Option3"_s,  Kind::Option,  Window,   5040, 1020,   255,  255,  u"Option3"_s },
+            { u"Option2"_s,  Kind::Option,  Window,   3000, 1020,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,    840, 1020,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,      0,    0, 10575, 2655 },
+            { u"Command1"_s, Kind::Button,  Window,   4800, 2760,  1215,  495,  Next },
+            { u"Label2"_s,   Kind::Label,   Window,   3960, 2640,   735,  495 },
+        },
+        .tabOrder = QuestionTabOrder,
+    },
+    {
+        .caption = u"7"_s,
+        .client = {7605, 1620},
+        .controls = {
+            { u"Option3"_s,  Kind::Option,  Window,   4560,  720,   255,  255,  u"Option3"_s },
+            { u"Option2"_s,  Kind::Option,  Window,   3120,  720,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,    960,  720,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,    120,  120,  8295,  855 },
+            { u"Command1"_s, Kind::Button,  Window,   3120, 1080,  1215,  495,  Next },
+            { u"Label2"_s,   Kind::Label,   Window,   2400, 1080,   735,  495 },
+        },
+        .tabOrder = QuestionTabOrder,
+    },
+    {
+        .caption = u"8"_s,
+        .client = {8790, 3585},
+        .controls = {
+            { u"Picture2"_s, Kind::Picture, Window,   1080, 1680,  4215, 1935 },
+            { u"Option2"_s,  Kind::Option,  Window,   3000, 1200,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,    960, 1200,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,    120,  120,  8655, 1455 },
+            { u"Option3"_s,  Kind::Option,  Picture1, 5040, 1080,   255,  255,  u"Option3"_s },
+            { u"Command1"_s, Kind::Button,  Window,   6720, 2160,  1215,  495,  Next },
+            { u"Label2"_s,   Kind::Label,   Window,   5880, 2160,   735,  495 },
+        },
+        .tabOrder = Form8TabOrder,
+    },
+    {
+        .caption = u"9"_s,
+        .client = {8235, 2805},
+        .controls = {
+            { u"Option3"_s,  Kind::Option,  Window,   2880, 1000,   255,  255,  u"Option3"_s },
+            { u"Option2"_s,  Kind::Option,  Window,   1920, 1000,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,    840, 1000,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,      0,  120,  8175, 2055 },
+            { u"Command1"_s, Kind::Button,  Window,   3600, 2280,  1215,  495,  Next },
+            { u"Label2"_s,   Kind::Label,   Window,   2760, 2280,   735,  495 },
+        },
+        .tabOrder = QuestionTabOrder,
+    },
+    {
+        .caption = u"10"_s,
+        .client = {5415, 1590},
+        .controls = {
+            { u"Option2"_s,  Kind::Option,  Window,   2400,  720,   255,  255,  u"Option2"_s },
+            { u"Option1"_s,  Kind::Option,  Window,    960,  720,   255,  255,  u"Option1"_s },
+            { u"Picture1"_s, Kind::Picture, Window,    120,  120,  6495,  855 },
+            { u"Option3"_s,  Kind::Option,  Picture1, 3600,  600,   255,  255,  u"Option3"_s },
+            { u"Command1"_s, Kind::Button,  Window,   2760, 1080,  1215,  495,  Next },
+            { u"Label2"_s,   Kind::Label,   Window,   2040, 1080,   735,  495 },
+        },
+        .tabOrder = QuestionTabOrder,
+    },
+}};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "form.h"
+
+// The result window: reads the ten tallies back while it loads, shows the grade, and ends the
+// program on "Выход".
+class Form11 : public Form
+{
+public:
+    Form11();
+
+protected:
+    void Load() override;
+    void Click() override;
+
+private:
+    void ShowResult();
+    void ExitProgram();
+};

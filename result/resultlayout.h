@@ -1,0 +1,5 @@
+#pragma once
+
+#include "windowlayout.h"
+
+extern const WindowLayout ResultLayout;

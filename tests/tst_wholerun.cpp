@@ -1,0 +1,209 @@
+#include "tally.h"
+#include "testrun.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Written by hand from the answer key: the right option and the window that follows.
+struct Question {
+    QString window;
+    QString right;
+    QString next;
+};
+const QList<Question> Questions {
+    { u"Form1"_s, u"Option2"_s, u"Form2"_s },  { u"Form2"_s, u"Option2"_s, u"Form3"_s },
+    { u"Form3"_s, u"Option3"_s, u"Form4"_s },  { u"Form4"_s, u"Option3"_s, u"Form5"_s },
+    { u"Form5"_s, u"Option1"_s, u"Form6"_s },  { u"Form6"_s, u"Option1"_s, u"Form7"_s },
+    { u"Form7"_s, u"Option3"_s, u"Form8"_s },  { u"Form8"_s, u"Option1"_s, u"Form9"_s },
+    { u"Form9"_s, u"Option1"_s, u"Form10"_s }, { u"Form10"_s, u"Option2"_s, u"Form11"_s },
+};
+
+// A wrong option pressed before the right one, with the mark it must show.
+struct WrongPress {
+    QString window;
+    QString option;
+    QString mark;
+};
+
+void answerRight(TestRun &run, const Question &question)
+{
+    run.select(question.window, question.right);
+    run.press(question.window);
+}
+
+} // namespace
+
+class WholeRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startShowsOnlyForm1();
+    void cleanRun();
+    void wrongAnswersCounted();
+    void pressWithoutSelectionChangesNothing();
+    void oneOptionGroupPerWindow_data();
+    void oneOptionGroupPerWindow();
+    void wrongCountStopsAtLargest();
+    void exitEndsProgram();
+    void closingShownWindowEndsProgram();
+};
+
+void WholeRunTest::startShowsOnlyForm1()
+{
+    TestRun run;
+    QCOMPARE(run.shownWindows(), QStringList { u"Form1"_s });
+    QCOMPARE(run.wrongCount(u"Form1"_s), 0);
+    QCOMPARE(run.caption(u"Form1"_s), QString());
+    for (int n = 2; n <= 11; ++n)
+        QVERIFY(!run.toolkit.existingInstance(u"Form%1"_s.arg(n)));
+}
+
+void WholeRunTest::cleanRun()
+{
+    TestRun run;
+    for (qsizetype i = 0; i < Questions.size(); ++i) {
+        const Question &question = Questions[i];
+        answerRight(run, question);
+        QCOMPARE(run.shownWindows(), QStringList { question.next });
+        for (qsizetype done = 0; done <= i; ++done)
+            QCOMPARE(run.caption(Questions[done].window), u" 0"_s);
+    }
+    QCOMPARE(run.caption(u"Form11"_s), u" 5"_s);
+    for (int n = 1; n <= 11; ++n)
+        QCOMPARE(run.instances(u"Form%1"_s.arg(n)), 1);
+    QVERIFY(!run.end.exitCode);
+}
+
+void WholeRunTest::wrongAnswersCounted()
+{
+    const QList<WrongPress> wrong {
+        { u"Form1"_s, u"Option1"_s, u"?"_s },    { u"Form1"_s, u"Option3"_s, u"???"_s },
+        { u"Form1"_s, u"Option3"_s, u"???"_s },  { u"Form4"_s, u"Option2"_s, u"???"_s },
+        { u"Form5"_s, u"Option2"_s, u"?"_s },    { u"Form8"_s, u"Option3"_s, u"???"_s },
+        { u"Form9"_s, u"Option3"_s, u"?"_s },    { u"Form10"_s, u"Option1"_s, u"?"_s },
+        { u"Form10"_s, u"Option3"_s, u"?"_s },   { u"Form10"_s, u"Option3"_s, u"?"_s },
+    };
+    const QMap<QString, QString> tallies { { u"Form1"_s, u" 3"_s }, { u"Form4"_s, u" 1"_s },
+                                           { u"Form5"_s, u" 1"_s }, { u"Form8"_s, u" 1"_s },
+                                           { u"Form9"_s, u" 1"_s }, { u"Form10"_s, u" 3"_s } };
+    TestRun run;
+    for (const Question &question : Questions) {
+        int count = 0;
+        for (const WrongPress &press : wrong) {
+            if (press.window != question.window)
+                continue;
+            run.select(press.window, press.option);
+            run.press(press.window);
+            QCOMPARE(run.caption(press.window), press.mark);
+            QCOMPARE(run.wrongCount(press.window), ++count);
+            QCOMPARE(run.shownWindows(), QStringList { press.window });
+        }
+        answerRight(run, question);
+    }
+    for (const Question &question : Questions) {
+        QCOMPARE(run.caption(question.window), tallies.value(question.window, u" 0"_s));
+        QCOMPARE(run.wrongCount(question.window), qint16(ParseTally(run.caption(question.window))));
+    }
+    // Ten wrong answers in all, Form10's three among them: (20 - 10) / 4 = 2.
+    QCOMPARE(run.caption(u"Form11"_s), u" 2"_s);
+}
+
+void WholeRunTest::pressWithoutSelectionChangesNothing()
+{
+    TestRun run;
+    answerRight(run, Questions[0]);
+    run.press(u"Form2"_s);
+    QCOMPARE(run.caption(u"Form2"_s), QString());
+    QCOMPARE(run.wrongCount(u"Form2"_s), 0);
+    run.select(u"Form2"_s, u"Option1"_s);
+    run.press(u"Form2"_s);
+    run.press(u"Form2"_s);
+    QCOMPARE(run.caption(u"Form2"_s), u"?"_s);
+    QCOMPARE(run.wrongCount(u"Form2"_s), 2);
+}
+
+// Option3 lies inside Picture1 on these windows and still belongs to the window's one group.
+void WholeRunTest::oneOptionGroupPerWindow_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QString>("mark"); // Option3's mark
+    QTest::newRow("form5") << 4 << u"Option2"_s << u"???"_s;
+    QTest::newRow("form8") << 7 << u"Option2"_s << u"???"_s;
+    QTest::newRow("form10") << 9 << u"Option1"_s << u"?"_s;
+}
+
+void WholeRunTest::oneOptionGroupPerWindow()
+{
+    QFETCH(int, question);
+    QFETCH(QString, wrong);
+    QFETCH(QString, mark);
+    TestRun run;
+    for (int i = 0; i < question; ++i)
+        answerRight(run, Questions[i]);
+    const Question &current = Questions[question];
+
+    run.select(current.window, wrong);
+    run.select(current.window, u"Option3"_s);
+    QVERIFY(!run.option(current.window, wrong)->isChecked());
+    run.press(current.window);
+    QCOMPARE(run.caption(current.window), mark);
+    QCOMPARE(run.wrongCount(current.window), 1);
+
+    run.select(current.window, current.right);
+    QVERIFY(!run.option(current.window, u"Option3"_s)->isChecked());
+    run.press(current.window);
+    QCOMPARE(run.shownWindows(), QStringList { current.next });
+    QCOMPARE(run.caption(current.window), u" 1"_s);
+    QCOMPARE(run.wrongCount(current.window), 1);
+    if (current.next == u"Form11")
+        QCOMPARE(run.caption(u"Form11"_s), u" 4"_s);
+}
+
+void WholeRunTest::wrongCountStopsAtLargest()
+{
+    TestRun run;
+    run.select(u"Form1"_s, u"Option1"_s);
+    for (int i = 0; i < 32767; ++i)
+        run.button(u"Form1"_s)->click();
+    QCOMPARE(run.wrongCount(u"Form1"_s), 32767);
+    run.select(u"Form1"_s, u"Option3"_s);
+    run.press(u"Form1"_s);
+    QCOMPARE(run.caption(u"Form1"_s), u"???"_s);
+    QCOMPARE(run.wrongCount(u"Form1"_s), 32767);
+    QVERIFY(run.end.reports.isEmpty());
+    QVERIFY(!run.end.exitCode);
+
+    answerRight(run, Questions[0]);
+    QCOMPARE(run.caption(u"Form1"_s), u" 32767"_s);
+    QCOMPARE(run.shownWindows(), QStringList { u"Form2"_s });
+}
+
+void WholeRunTest::exitEndsProgram()
+{
+    TestRun run;
+    for (const Question &question : Questions)
+        answerRight(run, question);
+    run.press(u"Form11"_s);
+    QCOMPARE(run.end.exitCode, 0);
+    QVERIFY(run.end.reports.isEmpty());
+    // After the end no handler runs: a further press reaches nothing.
+    run.end.exitCode.reset();
+    run.press(u"Form11"_s);
+    QVERIFY(!run.end.exitCode);
+}
+
+void WholeRunTest::closingShownWindowEndsProgram()
+{
+    TestRun run;
+    answerRight(run, Questions[0]);
+    answerRight(run, Questions[1]);
+    run.window(u"Form3"_s)->close();
+    QCOMPARE(run.end.exitCode, 0);
+    QVERIFY(run.end.reports.isEmpty());
+}
+
+QTEST_MAIN(WholeRunTest)
+#include "tst_wholerun.moc"
