@@ -5,6 +5,7 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick)
+bench_packages=(xvfb xauth dbus time linux-perf)
 
 ensure_packages() {
     local missing=()

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# Measures the program's start against the floor program (what Qt itself costs for the same first
+# window) and the hand-overs between the windows, under Xvfb and under the offscreen platform.
+# Probe and floor run alternately, so that the machine's drift hits both alike: only the ratios
+# of interleaved runs are worth comparing. Prints one table and writes it to bench/results.md.
+#
+#   bench/run.sh            BENCH_PAIRS (default 40) timed pairs after BENCH_WARMUP (default 5)
+set -euo pipefail
+export LC_ALL=C
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+
+pairs=${BENCH_PAIRS:-40}
+warmup=${BENCH_WARMUP:-5}
+rss_pairs=7
+instruction_pairs=5
+handover_runs=20
+
+if [ -z "${BENCH_SESSION:-}" ]; then
+    ensure_packages "${build_packages[@]}" "${bench_packages[@]}"
+    perf stat -e instructions:u true >/dev/null 2>&1 || ensure_packages valgrind
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target startupprobe floorprogram handoverprobe
+    # Everything below runs with a session bus of its own, as a desktop gives one.
+    # (as root the bus daemon warns that it cannot raise its file limit: not worth showing)
+    BENCH_SESSION=1 dbus-run-session -- "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+    exit
+fi
+
+bin=build/release/bench
+probe=$bin/startupprobe
+floor=$bin/floorprogram
+handover=$bin/handoverprobe
+
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work" "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+run_quiet() {
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+}
+
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Milliseconds of one whole run of a program.
+wall_ms() {
+    local start=$EPOCHREALTIME
+    run_quiet "$@"
+    local stop=$EPOCHREALTIME
+    awk -v a="$start" -v b="$stop" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
+}
+
+peak_rss_kb() {
+    /usr/bin/time -f '%M' -o "$work/rss" "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+    tail -n 1 "$work/rss"
+}
+
+instructions() {
+    if [ "$counter" = perf ]; then
+        perf stat -x, -e instructions:u -o "$work/perf" -- "$@" >/dev/null 2>&1
+        awk -F, '/instructions/ { print $1 }' "$work/perf"
+    else
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null \
+            | awk '/Collected/ { print $NF }'
+    fi
+}
+
+# Runs a measure on the probe and the floor, one after the other, the given number of times;
+# writes one line "probe floor ratio" per pair.
+interleave() {
+    local measure=$1 count=$2
+    for _ in $(seq "$count"); do
+        local a b
+        a=$($measure "$probe")
+        b=$($measure "$floor")
+        awk -v a="$a" -v b="$b" 'BEGIN { print a, b, a / b }'
+    done
+}
+
+column_median() {
+    awk -v c="$2" '{ print $c }' "$1" | median
+}
+
+# One row of the table: what, probe, floor, ratio, target.
+row() {
+    printf '| %s | %s | %s | %s | %s |\n' "$@" >>"$work/table"
+}
+
+compare_row() {
+    local what=$1 file=$2 format=$3 limit=$4
+    local a b r verdict
+    a=$(printf "$format" "$(column_median "$file" 1)")
+    b=$(printf "$format" "$(column_median "$file" 2)")
+    r=$(printf '%.3f' "$(column_median "$file" 3)")
+    verdict=$(awk -v r="$r" -v l="$limit" 'BEGIN { print (r <= l) ? "met" : "missed" }')
+    row "$what" "$a" "$b" "$r" "≤ $limit × floor: $verdict"
+}
+
+startup_rows() {
+    local platform=$1
+    for _ in $(seq "$warmup"); do
+        run_quiet "$probe"
+        run_quiet "$floor"
+    done
+    interleave wall_ms "$pairs" >"$work/wall-$platform"
+    interleave peak_rss_kb "$rss_pairs" >"$work/rss-$platform"
+    compare_row "start-up wall time, $platform (ms)" "$work/wall-$platform" '%.1f' 1.10
+    compare_row "start-up peak RSS, $platform (KiB)" "$work/rss-$platform" '%.0f' 1.15
+}
+
+handover_rows() {
+    local platform=$1 target=$2
+    : >"$work/handover-$platform"
+    for _ in $(seq "$handover_runs"); do
+        "$handover" >"$work/run" 2>/dev/null || { echo "failed: $handover" >&2; exit 1; }
+        awk '$1 == "handover" { print $4 }' "$work/run" >>"$work/handover-$platform"
+    done
+    local med largest
+    med=$(median <"$work/handover-$platform")
+    largest=$(sort -g "$work/handover-$platform" | tail -n 1)
+    if [ "$target" = yes ]; then
+        row "hand-over median, $platform (ms)" "$(printf '%.2f' "$med")" "" "" \
+            "≤ 5 ms: $(awk -v m="$med" 'BEGIN { print (m <= 5) ? "met" : "missed" }')"
+        row "hand-over largest, $platform (ms)" "$(printf '%.2f' "$largest")" "" "" \
+            "≤ 16 ms: $(awk -v m="$largest" 'BEGIN { print (m <= 16) ? "met" : "missed" }')"
+    else
+        row "hand-over median, $platform (ms)" "$(printf '%.2f' "$med")" "" "" "(no target)"
+        row "hand-over largest, $platform (ms)" "$(printf '%.2f' "$largest")" "" "" "(no target)"
+    fi
+}
+
+counter=valgrind
+perf stat -e instructions:u true >/dev/null 2>&1 && counter=perf
+
+: >"$work/table"
+start_xvfb
+export QT_QPA_PLATFORM=xcb
+startup_rows Xvfb
+handover_rows Xvfb yes
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+unset DISPLAY
+
+export QT_QPA_PLATFORM=offscreen
+startup_rows offscreen
+QT_HASH_SEED=0 interleave instructions "$instruction_pairs" >"$work/instructions"
+compare_row "start-up instructions, offscreen ($counter)" "$work/instructions" '%.0f' 1.10
+handover_rows offscreen no
+
+{
+    echo "# Benchmark results"
+    echo
+    echo "Measured by \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
+        "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
+    echo
+    echo "The probe is the program's own start (\`bench/startupprobe\`), ended right after"
+    echo "\`Form1\`'s first paint; the floor is the same first window built with plain Qt calls"
+    echo "(\`bench/floorprogram\`). Times, sizes and counts are medians; the ratio is the median of"
+    echo "the ratios of interleaved pairs (probe, then floor)."
+    echo
+    echo "| measure | probe | floor | ratio | target |"
+    echo "| --- | ---: | ---: | ---: | --- |"
+    cat "$work/table"
+    echo
+    echo "## How"
+    echo
+    echo "- Release build (\`cmake --preset release\`), Qt $(dpkg-query -W -f='${Version}' libqt6core6)," \
+        "one session bus for all runs (\`dbus-run-session\`), Xvfb 1280×1024×24 started by the script."
+    echo "- Wall time: $warmup warm-up pairs, then $pairs pairs, each a whole process from exec to exit."
+    echo "- Peak RSS: \`/usr/bin/time -f %M\`, $rss_pairs pairs."
+    if [ "$counter" = perf ]; then
+        echo "- Instructions: \`perf stat -x, -e instructions:u\`, offscreen, \`QT_HASH_SEED=0\`," \
+            "$instruction_pairs pairs."
+    else
+        echo "- Instructions: \`valgrind --tool=callgrind\` (perf counters are not available here)," \
+            "offscreen, \`QT_HASH_SEED=0\`, $instruction_pairs pairs."
+    fi
+    echo "- Hand-over: \`bench/handoverprobe\`, $handover_runs whole runs of ten hand-overs each; from"
+    echo "  the press of \"Далее\" to the end of the next window's first paint (QElapsedTimer);"
+    echo "  median and largest of all $((handover_runs * 10)) hand-overs."
+} >bench/results.md
+cat bench/results.md
