@@ -167,36 +167,43 @@ QT_HASH_SEED=0 interleave instructions "$instruction_pairs" >"$work/instructions
 compare_row "start-up instructions, offscreen ($counter)" "$work/instructions" '%.0f' 1.10
 handover_rows offscreen no
 
+if [ "$counter" = perf ]; then
+    count_command='perf stat -x, -e instructions:u -- PROGRAM'
+else
+    count_command='valgrind --tool=callgrind --callgrind-out-file=/dev/null PROGRAM'
+fi
 {
-    echo "# Benchmark results"
-    echo
-    echo "Measured by \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
-        "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
-    echo
-    echo "The probe is the program's own start (\`bench/startupprobe\`), ended right after"
-    echo "\`Form1\`'s first paint; the floor is the same first window built with plain Qt calls"
-    echo "(\`bench/floorprogram\`). Times, sizes and counts are medians; the ratio is the median of"
-    echo "the ratios of interleaved pairs (probe, then floor)."
-    echo
-    echo "| measure | probe | floor | ratio | target |"
-    echo "| --- | ---: | ---: | ---: | --- |"
+    cat <<EOF
+# Benchmark results
+
+Measured by \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average
+$(cut -d' ' -f1-3 /proc/loadavg) at the end; Qt $(dpkg-query -W -f='${Version}' libqt6core6), Release build.
+
+The probe is the program's own start (\`bench/startupprobe.cpp\`), ended right after \`Form1\`'s
+first paint; the floor is the same first window built with plain Qt calls (\`bench/floor.cpp\`).
+Probe and floor run alternately, probe first; the columns give the medians, the ratio is the
+median of the pairwise ratios. The hand-overs are timed from the press of "Далее" to the end of
+the next window's first paint (\`bench/handoverprobe.cpp\`), over $handover_runs whole runs of ten.
+
+| measure | probe | floor | ratio | target |
+| --- | ---: | ---: | ---: | --- |
+EOF
     cat "$work/table"
-    echo
-    echo "## How"
-    echo
-    echo "- Release build (\`cmake --preset release\`), Qt $(dpkg-query -W -f='${Version}' libqt6core6)," \
-        "one session bus for all runs (\`dbus-run-session\`), Xvfb 1280×1024×24 started by the script."
-    echo "- Wall time: $warmup warm-up pairs, then $pairs pairs, each a whole process from exec to exit."
-    echo "- Peak RSS: \`/usr/bin/time -f %M\`, $rss_pairs pairs."
-    if [ "$counter" = perf ]; then
-        echo "- Instructions: \`perf stat -x, -e instructions:u\`, offscreen, \`QT_HASH_SEED=0\`," \
-            "$instruction_pairs pairs."
-    else
-        echo "- Instructions: \`valgrind --tool=callgrind\` (perf counters are not available here)," \
-            "offscreen, \`QT_HASH_SEED=0\`, $instruction_pairs pairs."
-    fi
-    echo "- Hand-over: \`bench/handoverprobe\`, $handover_runs whole runs of ten hand-overs each; from"
-    echo "  the press of \"Далее\" to the end of the next window's first paint (QElapsedTimer);"
-    echo "  median and largest of all $((handover_runs * 10)) hand-overs."
+    cat <<EOF
+
+## Commands
+
+All runs share one session bus (\`dbus-run-session\`) and a runtime folder of their own. Xvfb is
+started by the script (\`Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp\`) for the runs
+with \`QT_QPA_PLATFORM=xcb\`, then stopped for those with \`QT_QPA_PLATFORM=offscreen\`. PROGRAM
+is \`build/release/bench/startupprobe\` or \`build/release/bench/floorprogram\`.
+
+| measure | command | runs |
+| --- | --- | --- |
+| wall time | \`PROGRAM\`, from before its start to after its exit (bash \`EPOCHREALTIME\`) | $warmup warm-up pairs, then $pairs pairs |
+| peak RSS | \`/usr/bin/time -f %M PROGRAM\` | $rss_pairs pairs |
+| instructions | \`QT_HASH_SEED=0 QT_QPA_PLATFORM=offscreen $count_command\` | $instruction_pairs pairs |
+| hand-over | \`build/release/bench/handoverprobe\` | $handover_runs runs |
+EOF
 } >bench/results.md
 cat bench/results.md
