@@ -1,0 +1,202 @@
+#include "pictures.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QRgb Grey = 0xffdddddd;
+constexpr QRgb BlueGrey = 0xffe0dfe3;
+constexpr QRgb White = 0xffffffff;
+
+constexpr TextStyle Bold = TextStyle::Bold;
+constexpr TextStyle BoldItalic = TextStyle::BoldItalic;
+constexpr TextStyle Subscript = TextStyle::BoldSubscript;
+
+// Each line: the column of its first ink, its baseline row, its runs. The answers stand in the
+// order of Option1, Option2 and Option3.
+
+const PictureDescription Form1 {
+    .fileName = u"form1.bmp"_s,
+    .size = {622, 192},
+    .background = Grey,
+    .innerSpaces = Grey,
+    .question = {
+        { 10, 20, {{ u"При равномерном движении велосипедиста сумма всех сил,"_s }} },
+        { 10, 38, {{ u"действующих на него, равна нулю. Какой из графиков"_s }} },
+        { 10, 57, {{ u"зависимости скорости от времени на рис. 1 соответствует"_s }} },
+        { 10, 76, {{ u"такому движению?"_s }} },
+    },
+    .answers = {
+        {  82, 94, {{ u"1"_s }} },
+        { 133, 94, {{ u"2"_s }} },
+        { 176, 94, {{ u"3"_s }} },
+    },
+};
+
+const PictureDescription Form2 {
+    .fileName = u"form2.bmp"_s,
+    .size = {464, 84},
+    .background = Grey,
+    .innerSpaces = Grey,
+    .question = {
+        { 6, 19, {{ u"Как будет двигаться тело массой 10 кг под действием силы 20 Н?"_s }} },
+    },
+    .answers = {
+        { 121, 37, {{ u"равномерно со скоростью 2 м/с"_s }} },
+        { 121, 56, {{ u"равноускоренно с ускорением 2 м/с²"_s }} },
+        { 121, 74, {{ u"будет покоиться"_s }} },
+    },
+};
+
+const PictureDescription Form3 {
+    .fileName = u"form3.bmp"_s,
+    .size = {574, 107},
+    .background = BlueGrey,
+    .innerSpaces = Grey,
+    .question = {
+        { 5, 15, {{ u"На шарик, движущийся со скоростью "_s }, { u"v"_s, BoldItalic },
+                  { u", действуют несколько сил."_s }} },
+        { 5, 33, {{ u"Их равнодействующая "_s }, { u"R"_s, Bold },
+                  { u" изображена на рис. 2(а). Какой вектор"_s }} },
+        { 5, 52, {{ u"на рис. 2(б) указывает направление вектора ускорения?"_s }} },
+    },
+    .answers = {
+        {  77, 70, {{ u"1"_s }} },
+        { 218, 70, {{ u"2"_s }} },
+        { 360, 70, {{ u"3"_s }} },
+    },
+};
+
+const PictureDescription Form4 {
+    .fileName = u"form4.bmp"_s,
+    .size = {470, 79},
+    .background = Grey,
+    .innerSpaces = Grey,
+    .question = {
+        { 4, 14, {{ u"Железнодорожный вагон массой 30т столкнулся с другим"_s }} },
+        { 4, 32, {{ u"вагоном. При этом первый вагон получил ускорение 6 м/с²,"_s }} },
+        { 4, 51, {{ u"а второй — ускорение 12 м/с². Какова масса второго вагона?"_s }} },
+    },
+    .answers = {
+        {  75, 69, {{ u"30т"_s }} },
+        { 217, 69, {{ u"20т"_s }} },
+        { 360, 69, {{ u"15т"_s }} },
+    },
+};
+
+const PictureDescription Form5 {
+    .fileName = u"form5.bmp"_s,
+    .size = {468, 43},
+    .background = Grey,
+    .innerSpaces = Grey,
+    .question = {
+        { 5, 16, {{ u"Найдите массу тела, которому сила 40 Н придаёт ускорение 2 м/с²."_s }} },
+    },
+    .answers = {
+        {  76, 34, {{ u"20 кг"_s }} },
+        { 175, 34, {{ u"80 кг"_s }} },
+        { 264, 34, {{ u"40 кг"_s }} },
+    },
+};
+
+const PictureDescription Form6 {
+    .fileName = u"form6.bmp"_s,
+    .size = {703, 175},
+    .background = BlueGrey,
+    .innerSpaces = Grey,
+    .question = {
+        { 4, 26, {{ u"На рис. 3 показано, как изменяется скорость тела с течением времени."_s }} },
+        { 4, 44, {{ u"На каком участке движения сумма всех сил, действующих на тело,"_s }} },
+        { 4, 63, {{ u"не равна нулю и направлена так же, как скорость тела?"_s }} },
+    },
+    .answers = {
+        {  80, 81, {{ u"1"_s }} },
+        { 221, 81, {{ u"2"_s }} },
+        { 359, 81, {{ u"3"_s }} },
+    },
+    .lastColumn = White,
+};
+
+const PictureDescription Form7 {
+    .fileName = u"form7.bmp"_s,
+    .size = {499, 59},
+    .background = Grey,
+    .innerSpaces = Grey,
+    .question = {
+        { 5, 15, {{ u"К концам нити прикреплены динамометры. Два мальчика тянут за них,"_s }} },
+        { 5, 33, {{ u"каждый с силой 100 Н. Что покажет каждый динамометр?"_s }} },
+    },
+    .answers = {
+        {  76, 52, {{ u"0 Н"_s }} },
+        { 218, 52, {{ u"200 Н"_s }} },
+        { 313, 52, {{ u"100 Н"_s }} },
+    },
+};
+
+const PictureDescription Form8 {
+    .fileName = u"form8.bmp"_s,
+    .size = {579, 93},
+    .background = Grey,
+    .innerSpaces = Grey,
+    .question = {
+        { 3, 14, {{ u"На рис. 4 показаны направление и точка приложения силы "_s }, { u"F"_s, Bold },
+                  { u"1"_s, Subscript }, { u", действующей"_s }} },
+        { 3, 32, {{ u"на первую тележку при её столкновении со второй тележкой. В каком"_s }} },
+        { 3, 50, {{ u"случае правильно изображены направление и точки приложения силы "_s },
+                  { u"F"_s, Bold }, { u"2"_s, Subscript }, { u","_s }} },
+        { 3, 69, {{ u"действующей со стороны первой на вторую тележку?"_s }} },
+    },
+    .answers = {
+        {  79, 87, {{ u"1"_s }} },
+        { 216, 87, {{ u"2"_s }} },
+        { 358, 87, {{ u"3"_s }} },
+    },
+};
+
+const PictureDescription Form8Picture2 {
+    .fileName = u"form8-picture2.bmp"_s,
+    .size = {266, 127},
+    .background = BlueGrey,
+    .innerSpaces = BlueGrey,
+    .question = {},
+    .answers = {},
+};
+
+const PictureDescription Form9 {
+    .fileName = u"form9.bmp"_s,
+    .size = {550, 143},
+    .background = BlueGrey,
+    .innerSpaces = Grey,
+    .question = {
+        { 4, 17, {{ u"На рис. 5(а) показано, как изменяется скорость тела с течением времени."_s }} },
+        { 4, 35, {{ u"Какой из графиков на рис. 5(б) выражает зависимость равнодействующей"_s }} },
+        { 4, 54, {{ u"всех сил, приложенных к телу, от времени?"_s }} },
+    },
+    .answers = {
+        {  76, 72, {{ u"1"_s }} },
+        { 145, 71, {{ u"2"_s }} },
+        { 211, 71, {{ u"3"_s }} },
+    },
+};
+
+const PictureDescription Form10 {
+    .fileName = u"form10.bmp"_s,
+    .size = {358, 62},
+    .background = Grey,
+    .innerSpaces = Grey,
+    .question = {
+        { 3, 14, {{ u"Сила 40 Н сообщает телу ускорение 0,5 м/с²."_s }} },
+        { 3, 32, {{ u"Какая сила сообщит этому телу ускорение 1 м/с²?"_s }} },
+    },
+    .answers = {
+        {  74, 51, {{ u"20 Н"_s }} },
+        { 173, 51, {{ u"80 Н"_s }} },
+        { 263, 51, {{ u"60 Н"_s }} },
+    },
+};
+
+} // namespace
+
+const std::array<PictureDescription, 11> Pictures {
+    Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form8Picture2, Form9, Form10,
+};
