@@ -4,21 +4,27 @@
 # Probe and floor run alternately, so that the machine's drift hits both alike: only the ratios
 # of interleaved runs are worth comparing. Prints one table and writes it to bench/results.md.
 #
-#   bench/run.sh            BENCH_PAIRS (default 40) timed pairs after BENCH_WARMUP (default 5)
+#   bench/run.sh            BENCH_PAIRS (default 60) timed pairs after BENCH_WARMUP (default 5)
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-pairs=${BENCH_PAIRS:-40}
+pairs=${BENCH_PAIRS:-60}
 warmup=${BENCH_WARMUP:-5}
 rss_pairs=7
 instruction_pairs=5
 handover_runs=20
 
+# Whether perf can count this machine's instructions: a virtual machine may have no counters,
+# and then perf says "<not supported>" where the count would be.
+perf_counts() {
+    perf stat -x, -e instructions:u true 2>&1 | grep -q '^[0-9]'
+}
+
 if [ -z "${BENCH_SESSION:-}" ]; then
     ensure_packages "${build_packages[@]}" "${bench_packages[@]}"
-    perf stat -e instructions:u true >/dev/null 2>&1 || ensure_packages valgrind
+    perf_counts || ensure_packages valgrind
     cmake --preset release >/dev/null
     cmake --build --preset release --target startupprobe floorprogram handoverprobe
     # Everything below runs with a session bus of its own, as a desktop gives one.
@@ -105,14 +111,17 @@ row() {
     printf '| %s | %s | %s | %s | %s |\n' "$@" >>"$work/table"
 }
 
+verdict() {
+    awk -v value="$1" -v limit="$2" 'BEGIN { print (value <= limit) ? "met" : "missed" }'
+}
+
 compare_row() {
     local what=$1 file=$2 format=$3 limit=$4
-    local a b r verdict
+    local a b r
     a=$(printf "$format" "$(column_median "$file" 1)")
     b=$(printf "$format" "$(column_median "$file" 2)")
     r=$(printf '%.3f' "$(column_median "$file" 3)")
-    verdict=$(awk -v r="$r" -v l="$limit" 'BEGIN { print (r <= l) ? "met" : "missed" }')
-    row "$what" "$a" "$b" "$r" "≤ $limit × floor: $verdict"
+    row "$what" "$a" "$b" "$r" "≤ $limit × floor: $(verdict "$r" "$limit")"
 }
 
 startup_rows() {
@@ -127,35 +136,34 @@ startup_rows() {
     compare_row "start-up peak RSS, $platform (KiB)" "$work/rss-$platform" '%.0f' 1.15
 }
 
+# The hand-over figures of one platform, against the limits in milliseconds where given.
 handover_rows() {
-    local platform=$1 target=$2
+    local platform=$1 median_limit=${2:-} largest_limit=${3:-}
     : >"$work/handover-$platform"
     for _ in $(seq "$handover_runs"); do
         "$handover" >"$work/run" 2>/dev/null || { echo "failed: $handover" >&2; exit 1; }
         awk '$1 == "handover" { print $4 }' "$work/run" >>"$work/handover-$platform"
     done
     local med largest
-    med=$(median <"$work/handover-$platform")
-    largest=$(sort -g "$work/handover-$platform" | tail -n 1)
-    if [ "$target" = yes ]; then
-        row "hand-over median, $platform (ms)" "$(printf '%.2f' "$med")" "" "" \
-            "≤ 5 ms: $(awk -v m="$med" 'BEGIN { print (m <= 5) ? "met" : "missed" }')"
-        row "hand-over largest, $platform (ms)" "$(printf '%.2f' "$largest")" "" "" \
-            "≤ 16 ms: $(awk -v m="$largest" 'BEGIN { print (m <= 16) ? "met" : "missed" }')"
-    else
-        row "hand-over median, $platform (ms)" "$(printf '%.2f' "$med")" "" "" "(no target)"
-        row "hand-over largest, $platform (ms)" "$(printf '%.2f' "$largest")" "" "" "(no target)"
+    med=$(printf '%.2f' "$(median <"$work/handover-$platform")")
+    largest=$(printf '%.2f' "$(sort -g "$work/handover-$platform" | tail -n 1)")
+    local median_target="(none)" largest_target="(none)"
+    if [ -n "$median_limit" ]; then
+        median_target="≤ $median_limit ms: $(verdict "$med" "$median_limit")"
+        largest_target="≤ $largest_limit ms: $(verdict "$largest" "$largest_limit")"
     fi
+    row "hand-over median, $platform (ms)" "$med" "" "" "$median_target"
+    row "hand-over largest, $platform (ms)" "$largest" "" "" "$largest_target"
 }
 
 counter=valgrind
-perf stat -e instructions:u true >/dev/null 2>&1 && counter=perf
+perf_counts && counter=perf
 
 : >"$work/table"
 start_xvfb
 export QT_QPA_PLATFORM=xcb
 startup_rows Xvfb
-handover_rows Xvfb yes
+handover_rows Xvfb 5 16
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=
@@ -165,7 +173,7 @@ export QT_QPA_PLATFORM=offscreen
 startup_rows offscreen
 QT_HASH_SEED=0 interleave instructions "$instruction_pairs" >"$work/instructions"
 compare_row "start-up instructions, offscreen ($counter)" "$work/instructions" '%.0f' 1.10
-handover_rows offscreen no
+handover_rows offscreen
 
 if [ "$counter" = perf ]; then
     count_command='perf stat -x, -e instructions:u -- PROGRAM'
