@@ -6,9 +6,11 @@
 #include "toolkiterror.h"
 
 #include <QButtonGroup>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -77,13 +79,18 @@ void Form::load()
     Load();
 }
 
+static ToolkitError missingControl(const QString &window, QStringView name)
+{
+    return ToolkitError(u"Окно %1 не содержит элемента %2."_s.arg(window, name));
+}
+
 template<typename Widget>
 Widget *Form::control(QStringView name)
 {
     load();
     auto *found = m_window->findChild<Widget *>(name.toString());
     if (!found)
-        throw ToolkitError(u"Окно %1 не содержит элемента %2."_s.arg(m_name, name));
+        throw missingControl(m_name, name);
     return found;
 }
 
@@ -103,10 +110,32 @@ static QWidget *createControl(const ControlLayout &layout)
         button->setAutoDefault(false);
         return button;
     }
-    case Kind::Picture:
-        return new PictureBox(layout.picture);
+    case Kind::Picture: {
+        auto *box = new PictureBox(layout.picture);
+        box->setFocusPolicy(Qt::StrongFocus);
+        return box;
+    }
     }
     return nullptr;
+}
+
+static QFont fontFrom(const FontSetting &setting)
+{
+    QFont font(setting.family.toString());
+    font.setPointSizeF(setting.points);
+    font.setWeight(QFont::Weight(setting.weight));
+    return font;
+}
+
+static void applyAppearance(QWidget *control, const ControlAppearance &appearance)
+{
+    if (appearance.font)
+        control->setFont(fontFrom(*appearance.font));
+    if (appearance.foreColor == ForeColor::Black) {
+        QPalette palette = control->palette();
+        palette.setColor(control->foregroundRole(), Qt::black);
+        control->setPalette(palette);
+    }
 }
 
 void Form::build()
@@ -123,6 +152,12 @@ void Form::build()
         control->setParent(m_window.get());
         control->setObjectName(layout.name);
         controls.insert(layout.name, control);
+    }
+    for (const ControlAppearance &appearance : std::as_const(m_layout.appearance)) {
+        QWidget *control = controls.value(appearance.name);
+        if (!control)
+            throw missingControl(m_name, appearance.name);
+        applyAppearance(control, appearance);
     }
     // All option buttons of a window form one group, also where one of them lies inside a
     // picture box: two answers can never be selected at once.
@@ -146,6 +181,7 @@ void Form::build()
     for (auto layout = m_layout.controls.crbegin(); layout != m_layout.controls.crend(); ++layout)
         controls.value(layout->name)->raise();
 
+    QWidget *first = nullptr;
     QWidget *previous = nullptr;
     for (const QString &name : std::as_const(m_layout.tabOrder)) {
         QWidget *control = controls.value(name);
@@ -153,6 +189,11 @@ void Form::build()
             continue;
         if (previous)
             QWidget::setTabOrder(previous, control);
+        else
+            first = control;
         previous = control;
     }
+    // Shown, the window gives the focus to the first control of its tab order that takes it.
+    if (first)
+        first->setFocus();
 }

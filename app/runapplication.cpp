@@ -1,6 +1,7 @@
 #include "runapplication.h"
 
 #include "programend.h"
+#include "programmetadata.h"
 #include "toolkit.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int runApplication(char **argv, const ApplicationDescription &description)
     // The program takes nothing from its command line: the toolkit sees the program's name only.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
+    applyProgramMetadata();
     // The program ends only through the toolkit: "Выход", an error, or the last visible window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     ApplicationEnd programEnd;

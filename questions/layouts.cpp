@@ -1,5 +1,7 @@
 #include "layouts.h"
 
+#include "fonts.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -15,6 +17,13 @@ const QStringList QuestionTabOrder { u"Command1"_s, u"Label2"_s, u"Picture1"_s, 
 const QStringList Form8TabOrder = QuestionTabOrder + QStringList { u"Picture2"_s };
 
 const QString Next = u"Далее"_s;
+
+// The marks and tallies in Label2 are black, but on Form4, whose Label2 takes the palette's
+// window-text colour.
+const QList<ControlAppearance> QuestionAppearance { { u"Command1"_s, RegularFont },
+                                                    { u"Label2"_s, BoldFont, ForeColor::Black } };
+const QList<ControlAppearance> Form4Appearance { { u"Command1"_s, RegularFont },
+                                                 { u"Label2"_s, BoldFont, ForeColor::Palette } };
 
 } // namespace
 
@@ -34,6 +43,7 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   3360, 2880,   975,  495 },
         },
         .tabOrder = Form1TabOrder,
+        .appearance = QuestionAppearance,
     },
     {
         .caption = u"2"_s,
@@ -47,6 +57,7 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   2400, 1320,   735,  495 },
         },
         .tabOrder = QuestionTabOrder,
+        .appearance = QuestionAppearance,
     },
     {
         .caption = u"3"_s,
@@ -60,6 +71,7 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   2640, 1920,   735,  495 },
         },
         .tabOrder = QuestionTabOrder,
+        .appearance = QuestionAppearance,
     },
     {
         .caption = u"4"_s,
@@ -73,6 +85,7 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   2280, 1440,   735,  495 },
         },
         .tabOrder = QuestionTabOrder,
+        .appearance = Form4Appearance,
     },
     {
         .caption = u"5"_s,
@@ -86,6 +99,7 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   2160,  840,   735,  495 },
         },
         .tabOrder = QuestionTabOrder,
+        .appearance = QuestionAppearance,
     },
     {
         .caption = u"6"_s,
@@ -99,6 +113,7 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   3960, 2640,   735,  495 },
         },
         .tabOrder = QuestionTabOrder,
+        .appearance = QuestionAppearance,
     },
     {
         .caption = u"7"_s,
@@ -112,6 +127,7 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   2400, 1080,   735,  495 },
         },
         .tabOrder = QuestionTabOrder,
+        .appearance = QuestionAppearance,
     },
     {
         .caption = u"8"_s,
@@ -126,6 +142,7 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   5880, 2160,   735,  495 },
         },
         .tabOrder = Form8TabOrder,
+        .appearance = QuestionAppearance,
     },
     {
         .caption = u"9"_s,
@@ -139,6 +156,7 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   2760, 2280,   735,  495 },
         },
         .tabOrder = QuestionTabOrder,
+        .appearance = QuestionAppearance,
     },
     {
         .caption = u"10"_s,
@@ -152,5 +170,6 @@ const std::array<WindowLayout, 10> QuestionLayouts {{
             { u"Label2"_s,   Kind::Label,   Window,   2040, 1080,   735,  495 },
         },
         .tabOrder = QuestionTabOrder,
+        .appearance = QuestionAppearance,
     },
 }};

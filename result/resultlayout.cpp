@@ -1,5 +1,7 @@
 #include "resultlayout.h"
 
+#include "fonts.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 // Twips, relative to the client area.
@@ -13,4 +15,9 @@ const WindowLayout ResultLayout {
         { u"Command1"_s, Kind::Button, {},        3360, 2198,  1215,  495,  u"Выход"_s },
     },
     .tabOrder = { u"Command1"_s, u"Label2"_s, u"Label1"_s },
+    .appearance = {
+        { u"Label1"_s,   RegularFont, ForeColor::Black },
+        { u"Label2"_s,   BoldFont,    ForeColor::Black },
+        { u"Command1"_s, RegularFont },
+    },
 };

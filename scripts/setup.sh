@@ -3,8 +3,9 @@
 # missing: a second run installs nothing. Source it; it defines nothing but runs once.
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
-test_packages=(xvfb xauth xdotool x11-utils imagemagick)
+# The build also compiles the Windows resource script, for its test: hence the MinGW binutils.
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation binutils-mingw-w64-x86-64)
+test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils)
 bench_packages=(xvfb xauth dbus time linux-perf)
 
 ensure_packages() {

@@ -23,6 +23,12 @@ public:
         Form *form = toolkit.existingInstance(name);
         return form ? form->widget() : nullptr;
     }
+    // Shows a window straight away, created and loaded first if need be, as a hand-over would.
+    QWidget *showWindow(const QString &name)
+    {
+        toolkit.defaultInstance(name).Show();
+        return window(name);
+    }
     QRadioButton *option(const QString &window, const QString &name) const
     {
         return this->window(window)->findChild<QRadioButton *>(name);

@@ -1,4 +1,6 @@
 #include "bmpfile.h"
+#include "icon.h"
+#include "icowriter.h"
 #include "picturedrawing.h"
 #include "pictures.h"
 
@@ -22,7 +24,7 @@ void writeFile(const QString &path, const QByteArray &contents)
 
 } // namespace
 
-// Draws the question pictures into the directory given on the command line.
+// Draws the question pictures and the program's icon into the directory given on the command line.
 int main(int argc, char **argv)
 {
     // The pictures never depend on a display: the offscreen platform reads the fonts through
@@ -40,6 +42,7 @@ int main(int argc, char **argv)
             throw std::runtime_error(u"Cannot create %1"_s.arg(output.path()).toStdString());
         for (const PictureDescription &picture : Pictures)
             writeFile(output.filePath(picture.fileName), bmpFile(drawPicture(picture)));
+        writeFile(output.filePath(u"physicstest.ico"_s), icoFile(programIcon()));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "drawassets: %s\n", error.what());
         return 1;
