@@ -25,8 +25,8 @@ bool FirstPaint::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void quitAfterFirstPaint(const QString &windowName)
+void afterFirstPaint(const QString &windowName, std::function<void()> painted)
 {
     QCoreApplication *application = QCoreApplication::instance();
-    application->installEventFilter(new FirstPaint(windowName, &QCoreApplication::quit, application));
+    application->installEventFilter(new FirstPaint(windowName, std::move(painted), application));
 }

@@ -22,6 +22,6 @@ private:
     bool m_seen = false;
 };
 
-// Ends the application's event loop (exit code 0) right after the window's first paint. Meant to
-// be called as the application starts, before any window exists.
-void quitAfterFirstPaint(const QString &windowName);
+// Calls back once, right after the window's first paint, for as long as the application runs.
+// Meant to be called as the application starts, before any window exists.
+void afterFirstPaint(const QString &windowName, std::function<void()> painted);

@@ -1,13 +1,15 @@
-// A whole run through the ten question windows to the result window, driven in this process
-// through the real widgets: each hand-over timed from the press of "Далее" to the end of the
-// next window's first paint. Prints one line per hand-over, then the median and the largest.
+// A whole run of the program, started through its own entry and driven from inside it once Form1
+// is on the screen: the right option of each question window is selected through the real
+// widgets, and each hand-over is timed from the press of "Далее" to the end of the next window's
+// first paint. Prints one line per hand-over, then the median and the largest; "Выход" ends the
+// run as it ends the program.
 #include "answerkey.h"
 #include "firstpaint.h"
 #include "program.h"
-#include "recordingend.h"
+#include "runapplication.h"
 #include "toolkit.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPushButton>
@@ -37,7 +39,7 @@ double timeToFirstPaint(const QString &window, const std::function<void()> &acti
         elapsed = timer.nsecsElapsed() / 1e6;
         loop.quit();
     });
-    qApp->installEventFilter(&watch);
+    QCoreApplication::instance()->installEventFilter(&watch);
     timer.start();
     action();
     if (elapsed < 0) {
@@ -53,46 +55,56 @@ QString rightOption(const AnswerKeyRow &row)
     return u"Option%1"_s.arg(right - row.options.begin() + 1);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+QPushButton *command1(const QString &window)
 {
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    RecordingEnd end;
-    Toolkit toolkit(physicsTest(), end);
-    if (timeToFirstPaint(u"Form1"_s, [&] { toolkit.start(); }) < 0) {
-        std::fprintf(stderr, "Form1 was not painted\n");
-        return 1;
-    }
+    return DefaultInstance(window).widget()->findChild<QPushButton *>(u"Command1"_s);
+}
 
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    QCoreApplication::exit(1);
+}
+
+void driveWholeRun()
+{
     QList<double> times;
     for (const AnswerKeyRow &row : AnswerKey) {
-        QWidget *window = toolkit.existingInstance(row.window)->widget();
+        QWidget *window = DefaultInstance(row.window).widget();
         QTest::mouseClick(window->findChild<QRadioButton *>(rightOption(row)), Qt::LeftButton);
         QCoreApplication::processEvents();
-        auto *next = window->findChild<QPushButton *>(u"Command1"_s);
-        const double elapsed = timeToFirstPaint(row.nextWindow, [&] {
+        QPushButton *next = command1(row.window);
+        const double elapsed = timeToFirstPaint(row.nextWindow, [next] {
             QTest::mouseClick(next, Qt::LeftButton);
         });
-        if (elapsed < 0) {
-            std::fprintf(stderr, "%s was not painted\n", qPrintable(row.nextWindow));
-            return 1;
-        }
+        if (elapsed < 0)
+            return fail(u"%1 was not painted"_s.arg(row.nextWindow));
         std::printf("handover %s %s %.3f\n", qPrintable(row.window), qPrintable(row.nextWindow),
                     elapsed);
         times.append(elapsed);
     }
 
     // A clean run ends with the best grade; anything else means the run did not go as driven.
-    const QString grade = toolkit.existingInstance(u"Form11"_s)->label(u"Label2").Caption();
-    if (grade != u" 5"_s) {
-        std::fprintf(stderr, "the result window shows \"%s\", not \" 5\"\n", qPrintable(grade));
-        return 1;
-    }
+    const QString grade = DefaultInstance(u"Form11").label(u"Label2").Caption();
+    if (grade != u" 5"_s)
+        return fail(u"the result window shows \"%1\", not \" 5\""_s.arg(grade));
 
     std::sort(times.begin(), times.end());
     const double median = (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
     std::printf("median %.3f\nlargest %.3f\n", median, times.back());
-    return 0;
+    QTest::mouseClick(command1(u"Form11"_s), Qt::LeftButton);
+}
+
+void driveAfterForm1IsPainted()
+{
+    afterFirstPaint(u"Form1"_s, &driveWholeRun);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(driveAfterForm1IsPainted)
+
+int main(int, char **argv)
+{
+    return runApplication(argv, physicsTest());
 }

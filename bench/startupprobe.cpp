@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 static void quitAfterForm1IsPainted()
 {
-    quitAfterFirstPaint(u"Form1"_s);
+    afterFirstPaint(u"Form1"_s, &QCoreApplication::quit);
 }
 Q_COREAPP_STARTUP_FUNCTION(quitAfterForm1IsPainted)
 
