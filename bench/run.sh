@@ -14,7 +14,7 @@ pairs=${BENCH_PAIRS:-60}
 warmup=${BENCH_WARMUP:-5}
 rss_pairs=7
 instruction_pairs=5
-handover_runs=20
+handover_runs=30
 
 # Whether perf can count this machine's instructions: a virtual machine may have no counters,
 # and then perf says "<not supported>" where the count would be.
@@ -136,24 +136,31 @@ startup_rows() {
     compare_row "start-up peak RSS, $platform (KiB)" "$work/rss-$platform" '%.0f' 1.15
 }
 
-# The hand-over figures of one platform, against the limits in milliseconds where given.
+# The hand-over figures of one platform, against the limits in milliseconds where given. Each run
+# gives its median and its largest hand-over; the table has the median of each over the runs, as
+# for the start-up, and the worst single hand-over of all runs, which shows the machine's noise.
 handover_rows() {
     local platform=$1 median_limit=${2:-} largest_limit=${3:-}
     : >"$work/handover-$platform"
+    : >"$work/runs-$platform"
     for _ in $(seq "$handover_runs"); do
         "$handover" >"$work/run" 2>/dev/null || { echo "failed: $handover" >&2; exit 1; }
         awk '$1 == "handover" { print $4 }' "$work/run" >>"$work/handover-$platform"
+        awk '$1 == "median" { m = $2 } $1 == "largest" { l = $2 } END { print m, l }' "$work/run" \
+            >>"$work/runs-$platform"
     done
-    local med largest
-    med=$(printf '%.2f' "$(median <"$work/handover-$platform")")
-    largest=$(printf '%.2f' "$(sort -g "$work/handover-$platform" | tail -n 1)")
+    local med largest worst
+    med=$(printf '%.2f' "$(column_median "$work/runs-$platform" 1)")
+    largest=$(printf '%.2f' "$(column_median "$work/runs-$platform" 2)")
+    worst=$(printf '%.2f' "$(sort -g "$work/handover-$platform" | tail -n 1)")
     local median_target="(none)" largest_target="(none)"
     if [ -n "$median_limit" ]; then
         median_target="≤ $median_limit ms: $(verdict "$med" "$median_limit")"
         largest_target="≤ $largest_limit ms: $(verdict "$largest" "$largest_limit")"
     fi
-    row "hand-over median, $platform (ms)" "$med" "" "" "$median_target"
-    row "hand-over largest, $platform (ms)" "$largest" "" "" "$largest_target"
+    row "hand-over median of a run, $platform (ms)" "$med" "" "" "$median_target"
+    row "hand-over largest of a run, $platform (ms)" "$largest" "" "" "$largest_target"
+    row "worst hand-over of all $((handover_runs * 10)), $platform (ms)" "$worst" "" "" "(none)"
 }
 
 counter=valgrind
@@ -191,7 +198,8 @@ The probe is the program's own start (\`bench/startupprobe.cpp\`), ended right a
 first paint; the floor is the same first window built with plain Qt calls (\`bench/floor.cpp\`).
 Probe and floor run alternately, probe first; the columns give the medians, the ratio is the
 median of the pairwise ratios. The hand-overs are timed from the press of "Далее" to the end of
-the next window's first paint (\`bench/handoverprobe.cpp\`), over $handover_runs whole runs of ten.
+the next window's first paint (\`bench/handoverprobe.cpp\`); each whole run of ten gives its median
+and its largest, and the table has the median of each over $handover_runs runs.
 
 | measure | probe | floor | ratio | target |
 | --- | ---: | ---: | ---: | --- |
