@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 
 #include <stdexcept>
 
@@ -18,6 +19,8 @@ constexpr QRgb Paper = 0xffffffff;
 const QString Family = u"Times New Roman"_s;
 const QString DrawnFace = u"Liberation Serif"_s;
 
+// 12 points at 96 dots per inch. The face's own hinting at this size gives capitals and digits
+// 11 pixels, lower-case letters 8.
 constexpr int TextPixels = 16;
 constexpr int SubscriptPixels = 11;
 constexpr int SubscriptDrop = 3;
@@ -43,9 +46,10 @@ void drawRuns(QPainter &painter, QPoint pen, const QList<TextRun> &runs)
 {
     for (const TextRun &run : runs) {
         const QFont font = fontFor(run.style);
-        const QFontMetrics metrics(font);
+        // The face itself, without the fallback faces that Qt would fill a gap from.
+        const QRawFont face = QRawFont::fromFont(font);
         for (const char32_t character : run.text.toUcs4()) {
-            if (!metrics.inFontUcs4(character))
+            if (!face.supportsCharacter(character))
                 throw std::runtime_error(u"\"%1\" has no glyph for U+%2."_s
                                              .arg(DrawnFace)
                                              .arg(quint32(character), 4, 16, QLatin1Char('0'))
@@ -54,7 +58,7 @@ void drawRuns(QPainter &painter, QPoint pen, const QList<TextRun> &runs)
         const int drop = run.style == TextStyle::BoldSubscript ? SubscriptDrop : 0;
         painter.setFont(font);
         painter.drawText(pen + QPoint(0, drop + 1), run.text);
-        pen.rx() += metrics.horizontalAdvance(run.text);
+        pen.rx() += QFontMetrics(font).horizontalAdvance(run.text);
     }
 }
 

@@ -1,0 +1,384 @@
+#include "storedbitmap.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSet>
+#include <QTest>
+
+#include <optional>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QRgb Black = qRgb(0x00, 0x00, 0x00);
+constexpr QRgb Grey = qRgb(0xdd, 0xdd, 0xdd);
+constexpr QRgb BlueGrey = qRgb(0xe0, 0xdf, 0xe3);
+constexpr QRgb White = qRgb(0xff, 0xff, 0xff);
+constexpr QRgb FigureInk = qRgb(0x04, 0x04, 0x04);
+constexpr QRgb Grid = qRgb(0x00, 0xff, 0x00);
+constexpr QRgb GraphLine = qRgb(0x99, 0x00, 0xff);
+
+// The largest closed inner space of a letter: the bowl of "р" in this serif face at 16 pixels.
+constexpr int LargestInnerSpace = 22;
+
+// Inclusive pixel ranges, as the pictures' regions are written: x from-to, y from-to.
+constexpr QRect area(int x1, int x2, int y1, int y2)
+{
+    return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+// An answer label: its ink starts in column `left` and stays within the box.
+struct AnswerLabel {
+    int left;
+    int top;
+    int bottom;
+    int right;
+    QRect box() const { return area(left, right, top, bottom); }
+};
+
+// An option button over the picture, in picture pixels (twips / 15, to the nearest pixel), and
+// the ink its 17 x 17 square may cover: how many pixels, and where they lie.
+struct OptionSquare {
+    QPoint place;
+    int inkPixels = 0;
+    QRect ink = {};
+    QRect square() const { return QRect(place, QSize(17, 17)); }
+};
+
+struct PictureSpec {
+    const char *name;
+    QString path;
+    int width;
+    int height;
+    int fileSize;
+    int padding; // zero bytes after each row
+    QRgb background;
+    QList<QRgb> colours; // every colour the picture may hold
+    QRect text;          // null where the picture holds no text
+    QList<AnswerLabel> answers;
+    QList<OptionSquare> options;
+    QList<QRect> figures;
+    std::optional<QRgb> lastColumn = {};
+};
+
+const QList<PictureSpec> Pictures {
+    { "form1", u":/pictures/form1.bmp"_s, 622, 192, 358710, 2, Grey,
+      { Grey, Black, FigureInk, Grid, GraphLine },
+      area(10, 436, 10, 79),
+      { { 82, 84, 94, 131 }, { 133, 84, 94, 174 }, { 176, 84, 94, 436 } },
+      // Option3 reaches one column into the digit 3 and covers that column's ends.
+      { { { 64, 80 } }, { { 112, 80 } }, { { 160, 80 }, 4, area(176, 176, 84, 94) } },
+      // The graph with its time-axis label, which runs on to the last column but one; the caption.
+      { area(454, 620, 18, 165), area(510, 539, 172, 182) } },
+    { "form2", u":/pictures/form2.bmp"_s, 464, 84, 116982, 0, Grey,
+      { Grey, Black },
+      area(6, 452, 9, 22),
+      { { 121, 27, 40, 337 }, { 121, 44, 59, 371 }, { 121, 64, 77, 234 } },
+      { { { 104, 24 } }, { { 104, 42 } }, { { 104, 61 } } },
+      {} },
+    { "form3", u":/pictures/form3.bmp"_s, 574, 107, 184522, 2, BlueGrey,
+      { BlueGrey, Black, Grey, FigureInk },
+      area(5, 473, 5, 55),
+      { { 77, 60, 70, 216 }, { 218, 60, 70, 358 }, { 360, 60, 70, 473 } },
+      { { { 56, 56 } }, { { 192, 56 } }, { { 336, 56 } } },
+      { area(501, 509, 8, 77), area(531, 564, 8, 38), area(524, 556, 47, 77),
+        area(523, 550, 86, 97) } },
+    { "form4", u":/pictures/form4.bmp"_s, 470, 79, 111602, 2, Grey,
+      { Grey, Black },
+      area(4, 459, 4, 54),
+      { { 75, 59, 69, 215 }, { 217, 59, 69, 358 }, { 360, 59, 69, 459 } },
+      { { { 56, 56 } }, { { 192, 56 } }, { { 336, 56 } } },
+      {} },
+    { "form5", u":/pictures/form5.bmp"_s, 468, 43, 60426, 0, Grey,
+      { Grey, Black },
+      area(5, 459, 4, 19),
+      { { 76, 24, 34, 173 }, { 175, 24, 34, 262 }, { 264, 24, 34, 459 } },
+      { { { 56, 24 } }, { { 152, 24 } }, { { 247, 24 } } },
+      {} },
+    { "form6", u":/pictures/form6.bmp"_s, 703, 175, 369654, 3, BlueGrey,
+      { BlueGrey, Black, Grey, FigureInk, Grid, GraphLine, White },
+      area(4, 523, 16, 66),
+      { { 80, 71, 81, 219 }, { 221, 71, 81, 357 }, { 359, 71, 81, 523 } },
+      { { { 56, 68 } }, { { 200, 68 } }, { { 336, 68 } } },
+      { area(536, 693, 5, 152), area(597, 624, 158, 169) },
+      White },
+    { "form7", u":/pictures/form7.bmp"_s, 499, 59, 88554, 3, Grey,
+      { Grey, Black },
+      area(5, 491, 5, 36),
+      { { 76, 42, 52, 216 }, { 218, 42, 52, 311 }, { 313, 42, 52, 491 } },
+      { { { 56, 40 } }, { { 200, 40 } }, { { 296, 40 } } },
+      {} },
+    { "form8", u":/pictures/form8.bmp"_s, 579, 93, 161874, 3, Grey,
+      { Grey, Black },
+      area(3, 570, 4, 72),
+      { { 79, 77, 87, 214 }, { 216, 77, 87, 356 }, { 358, 77, 87, 570 } },
+      // Option2's top row covers the foot of a descender of the last text line.
+      { { { 56, 72 } }, { { 192, 72 }, 3, area(192, 208, 72, 72) }, { { 336, 72 } } },
+      {} },
+    { "form8-picture2", u":/pictures/form8-picture2.bmp"_s, 266, 127, 101654, 2, BlueGrey,
+      { BlueGrey, Black },
+      {},
+      {},
+      {},
+      { area(72, 154, 7, 39), area(9, 91, 53, 87), area(97, 168, 53, 87), area(184, 257, 53, 87),
+        area(9, 257, 91, 100), area(109, 139, 109, 120) } },
+    { "form9", u":/pictures/form9.bmp"_s, 550, 143, 236290, 2, BlueGrey,
+      { BlueGrey, Black, Grey },
+      area(4, 541, 7, 57),
+      // The digit 1 stands one row lower than 2 and 3.
+      { { 76, 62, 72, 143 }, { 145, 61, 71, 209 }, { 211, 61, 71, 541 } },
+      { { { 56, 59 } }, { { 128, 59 } }, { { 192, 59 } } },
+      { area(345, 402, 49, 113), area(449, 505, 47, 113), area(418, 449, 121, 131) } },
+    { "form10", u":/pictures/form10.bmp"_s, 358, 62, 66766, 2, Grey,
+      { Grey, Black },
+      area(3, 341, 2, 35),
+      { { 74, 41, 51, 171 }, { 173, 41, 51, 261 }, { 263, 41, 51, 341 } },
+      { { { 56, 40 } }, { { 152, 40 } }, { { 240, 40 } } },
+      {} },
+};
+
+void addPictureRows()
+{
+    QTest::addColumn<int>("picture");
+    for (qsizetype i = 0; i < Pictures.size(); ++i)
+        QTest::newRow(Pictures[i].name) << int(i);
+}
+
+bool inFigure(const PictureSpec &spec, QPoint point)
+{
+    for (const QRect &figure : spec.figures) {
+        if (figure.contains(point))
+            return true;
+    }
+    return false;
+}
+
+// The leftmost column of the box that holds text ink, or -1.
+int firstInkColumn(const StoredBitmap &bitmap, const QRect &box)
+{
+    for (int x = box.left(); x <= box.right(); ++x) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            if (bitmap.pixel(x, y) == Black)
+                return x;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class PicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void header_data() { addPictureRows(); }
+    void header();
+    void colours_data() { addPictureRows(); }
+    void colours();
+    void edges_data() { addPictureRows(); }
+    void edges();
+    void inkInItsRegions_data() { addPictureRows(); }
+    void inkInItsRegions();
+    void answerLabels_data() { addPictureRows(); }
+    void answerLabels();
+    void optionSquares_data() { addPictureRows(); }
+    void optionSquares();
+    void innerSpaces_data();
+    void innerSpaces();
+};
+
+void PicturesTest::header()
+{
+    QFETCH(int, picture);
+    const PictureSpec &spec = Pictures[picture];
+    const StoredBitmap bitmap(spec.path);
+    QVERIFY2(bitmap.isValid(), qPrintable(spec.path));
+
+    const int stride = spec.width * 3 + spec.padding;
+    QCOMPARE(bitmap.bytes.size(), spec.fileSize);
+    QCOMPARE(bitmap.bytes.left(2), QByteArray("BM"));
+    QCOMPARE(bitmap.u32(2), quint32(spec.fileSize));
+    QCOMPARE(bitmap.u16(6), quint16(0));
+    QCOMPARE(bitmap.u16(8), quint16(0));
+    QCOMPARE(bitmap.u32(10), quint32(54));
+    QCOMPARE(bitmap.u32(14), quint32(40));
+    QCOMPARE(bitmap.i32(18), spec.width);
+    QCOMPARE(bitmap.i32(22), spec.height);
+    QCOMPARE(bitmap.u16(26), quint16(1));
+    QCOMPARE(bitmap.u16(28), quint16(24));
+    QCOMPARE(bitmap.u32(30), quint32(0));
+    QCOMPARE(bitmap.u32(34), quint32(stride * spec.height));
+    QCOMPARE(bitmap.i32(38), 0);
+    QCOMPARE(bitmap.i32(42), 0);
+    QCOMPARE(bitmap.u32(46), quint32(0));
+    QCOMPARE(bitmap.u32(50), quint32(0));
+    for (int row = 0; row < spec.height; ++row) {
+        const int rowEnd = 54 + (row + 1) * stride;
+        for (int pad = rowEnd - spec.padding; pad < rowEnd; ++pad)
+            QCOMPARE(bitmap.bytes.at(pad), '\0');
+    }
+}
+
+void PicturesTest::colours()
+{
+    QFETCH(int, picture);
+    const PictureSpec &spec = Pictures[picture];
+    const StoredBitmap bitmap(spec.path);
+    QVERIFY(bitmap.isValid());
+    QSet<QRgb> used;
+    for (int y = 0; y < spec.height; ++y) {
+        for (int x = 0; x < spec.width; ++x)
+            used.insert(bitmap.pixel(x, y));
+    }
+    for (const QRgb colour : std::as_const(used))
+        QVERIFY2(spec.colours.contains(colour), qPrintable(u"#%1"_s.arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
+    QVERIFY(used.contains(spec.background));
+    if (!spec.text.isNull())
+        QVERIFY(used.contains(Black));
+}
+
+void PicturesTest::edges()
+{
+    QFETCH(int, picture);
+    const PictureSpec &spec = Pictures[picture];
+    const StoredBitmap bitmap(spec.path);
+    QVERIFY(bitmap.isValid());
+    const int last = spec.width - 1;
+    const QRgb lastColumn = spec.lastColumn.value_or(spec.background);
+    for (int x = 0; x < spec.width; ++x) {
+        const QRgb ground = x == last ? lastColumn : spec.background;
+        QCOMPARE(bitmap.pixel(x, 0), ground);
+        QCOMPARE(bitmap.pixel(x, spec.height - 1), ground);
+    }
+    for (int y = 0; y < spec.height; ++y) {
+        QCOMPARE(bitmap.pixel(0, y), spec.background);
+        QCOMPARE(bitmap.pixel(last, y), lastColumn);
+    }
+}
+
+// Black outside the figures is text: the question inside its box, each answer inside its own.
+void PicturesTest::inkInItsRegions()
+{
+    QFETCH(int, picture);
+    const PictureSpec &spec = Pictures[picture];
+    const StoredBitmap bitmap(spec.path);
+    QVERIFY(bitmap.isValid());
+    bool textInk = false;
+    for (int y = 0; y < spec.height; ++y) {
+        for (int x = 0; x < spec.width; ++x) {
+            const QPoint point(x, y);
+            if (bitmap.pixel(x, y) != Black || inFigure(spec, point))
+                continue;
+            bool placed = spec.text.contains(point);
+            textInk = textInk || placed;
+            for (const AnswerLabel &label : spec.answers)
+                placed = placed || label.box().contains(point);
+            QVERIFY2(placed, qPrintable(u"ink at %1, %2"_s.arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(textInk, !spec.text.isNull());
+}
+
+void PicturesTest::answerLabels()
+{
+    QFETCH(int, picture);
+    const PictureSpec &spec = Pictures[picture];
+    const StoredBitmap bitmap(spec.path);
+    QVERIFY(bitmap.isValid());
+    for (const AnswerLabel &label : spec.answers) {
+        QCOMPARE(firstInkColumn(bitmap, label.box()), label.left);
+        // Nothing just left of it in its rows: the label begins there.
+        QCOMPARE(firstInkColumn(bitmap, area(label.left - 1, label.left - 1, label.top - 1,
+                                             label.bottom + 1)),
+                 -1);
+    }
+}
+
+void PicturesTest::optionSquares()
+{
+    QFETCH(int, picture);
+    const PictureSpec &spec = Pictures[picture];
+    const StoredBitmap bitmap(spec.path);
+    QVERIFY(bitmap.isValid());
+    for (const OptionSquare &option : spec.options) {
+        int ink = 0;
+        const QRect square = option.square();
+        for (int y = square.top(); y <= square.bottom(); ++y) {
+            for (int x = square.left(); x <= square.right(); ++x) {
+                if (bitmap.pixel(x, y) == spec.background)
+                    continue;
+                ++ink;
+                QCOMPARE(bitmap.pixel(x, y), Black);
+                QVERIFY2(option.ink.contains(QPoint(x, y)), qPrintable(u"%1, %2"_s.arg(x).arg(y)));
+            }
+        }
+        QCOMPARE(ink, option.inkPixels);
+    }
+}
+
+// On the pictures with a #E0DFE3 ground the spaces that the letters of the question close in
+// keep the grey of #DDDDDD; every other space, the figures' too, has the ground colour.
+void PicturesTest::innerSpaces_data()
+{
+    QTest::addColumn<int>("picture");
+    for (qsizetype i = 0; i < Pictures.size(); ++i) {
+        if (Pictures[i].background == BlueGrey && !Pictures[i].text.isNull())
+            QTest::newRow(Pictures[i].name) << int(i);
+    }
+}
+
+void PicturesTest::innerSpaces()
+{
+    QFETCH(int, picture);
+    const PictureSpec &spec = Pictures[picture];
+    const StoredBitmap bitmap(spec.path);
+    QVERIFY(bitmap.isValid());
+    const int width = spec.width;
+    const int height = spec.height;
+    std::vector<bool> seen(std::size_t(width) * height, false);
+    int closed = 0;
+    for (int y0 = 0; y0 < height; ++y0) {
+        for (int x0 = 0; x0 < width; ++x0) {
+            if (seen[std::size_t(y0) * width + x0] || bitmap.pixel(x0, y0) == Black)
+                continue;
+            // One space: the blank pixels reached from here stepping left, right, up or down.
+            QList<QPoint> space { { x0, y0 } };
+            seen[std::size_t(y0) * width + x0] = true;
+            for (qsizetype i = 0; i < space.size(); ++i) {
+                const QPoint point = space[i];
+                for (const QPoint step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                    const QPoint next = point + step;
+                    if (next.x() < 0 || next.y() < 0 || next.x() >= width || next.y() >= height)
+                        continue;
+                    const std::size_t index = std::size_t(next.y()) * width + next.x();
+                    if (seen[index] || bitmap.pixel(next.x(), next.y()) == Black)
+                        continue;
+                    seen[index] = true;
+                    space.append(next);
+                }
+            }
+            bool inText = true;
+            int grey = 0;
+            for (const QPoint point : std::as_const(space)) {
+                inText = inText && spec.text.contains(point) && !inFigure(spec, point);
+                grey += bitmap.pixel(point.x(), point.y()) == Grey;
+            }
+            const QString where = u"space at %1, %2"_s.arg(x0).arg(y0);
+            if (inText) {
+                ++closed;
+                QVERIFY2(grey == space.size(), qPrintable(where));
+                QVERIFY2(space.size() <= LargestInnerSpace, qPrintable(where));
+            } else {
+                QVERIFY2(grey == 0, qPrintable(where));
+            }
+        }
+    }
+    QVERIFY(closed > 0);
+}
+
+QTEST_GUILESS_MAIN(PicturesTest)
+#include "tst_pictures.moc"
