@@ -19,7 +19,8 @@ constexpr std::array LargeHeadWidths { 0, 1, 1, 2, 2, 3, 3 };
 
 } // namespace
 
-const FigureFace GraphFace { u"Liberation Serif"_s, 12 };
+// Its spaces are a pixel narrower, so that the time axis' label ends in column 611.
+const FigureFace GraphFace { u"Liberation Serif"_s, 12, -1 };
 const FigureFace CaptionFace { u"Liberation Serif"_s, 13 };
 const FigureFace SketchFace { u"Liberation Sans"_s, 11 };
 const FigureFace SubscriptFace { u"Liberation Sans"_s, 8 };
@@ -28,8 +29,8 @@ const FigureFace CaseNumberFace { u"Liberation Serif"_s, 14 };
 const std::span<const int> SmallHead { SmallHeadWidths };
 const std::span<const int> LargeHead { LargeHeadWidths };
 
-const QString SpeedAxisLabel = u"v,\u2009м/с"_s;
-const QString TimeAxisLabel = u"t,\u2009с"_s;
+const QString SpeedAxisLabel = u"v, м/с"_s;
+const QString TimeAxisLabel = u"t, с"_s;
 
 // Question 1: three lines from 0 s, 3 m/s. The time axis' label ends past column 600, where the
 // picture box cuts the picture off.

@@ -12,6 +12,7 @@
 struct FigureFace {
     QString family;
     int pixels;
+    int wordSpacing = 0; // pixels added to every space
 };
 
 // A text placed by its ink: the point of its ink box that the alignment names (left, centre or

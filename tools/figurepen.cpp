@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRawFont>
 
 #include <stdexcept>
 
@@ -22,6 +23,7 @@ QFont fontOf(const FigureFace &face)
     font.setPixelSize(face.pixels);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setWordSpacing(face.wordSpacing);
     const QString drawn = QFontInfo(font).family();
     if (drawn != face.family)
         throw std::runtime_error(u"\"%1\" resolves to \"%2\" (package fonts-liberation)."_s
@@ -32,16 +34,17 @@ QFont fontOf(const FigureFace &face)
 // The ink of `text` drawn with its origin at (0, 0), the origin as QPainter::drawText takes it.
 QRect inkBox(const QString &text, const QFont &font)
 {
-    const QFontMetrics metrics(font);
+    // The face itself, without the fallback faces that Qt would fill a gap from.
+    const QRawFont face = QRawFont::fromFont(font);
     for (const char32_t character : text.toUcs4()) {
-        if (!metrics.inFontUcs4(character))
+        if (!face.supportsCharacter(character))
             throw std::runtime_error(u"\"%1\" has no glyph for U+%2."_s
                                          .arg(font.family())
                                          .arg(quint32(character), 4, 16, QLatin1Char('0'))
                                          .toStdString());
     }
     const int margin = font.pixelSize();
-    QImage scratch(metrics.horizontalAdvance(text) + 2 * margin, 3 * margin, QImage::Format_RGB32);
+    QImage scratch(QFontMetrics(font).horizontalAdvance(text) + 2 * margin, 3 * margin, QImage::Format_RGB32);
     scratch.fill(Qt::white);
     QPainter painter(&scratch);
     painter.setFont(font);
