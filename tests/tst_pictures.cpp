@@ -71,8 +71,8 @@ const QList<PictureSpec> Pictures {
       { { 82, 84, 94, 131 }, { 133, 84, 94, 174 }, { 176, 84, 94, 436 } },
       // Option3 reaches one column into the digit 3 and covers that column's ends.
       { { { 64, 80 } }, { { 112, 80 } }, { { 160, 80 }, 4, area(176, 176, 84, 94) } },
-      // The graph with its time-axis label, which runs on to the last column but one; the caption.
-      { area(454, 620, 18, 165), area(510, 539, 172, 182) } },
+      // The graph with its time-axis label, whose end lies beyond the box's column 600; the caption.
+      { area(454, 611, 18, 165), area(510, 539, 172, 182) } },
     { "form2", u":/pictures/form2.bmp"_s, 464, 84, 116982, 0, Grey,
       { Grey, Black },
       area(6, 452, 9, 22),
@@ -183,6 +183,8 @@ private slots:
     void edges();
     void inkInItsRegions_data() { addPictureRows(); }
     void inkInItsRegions();
+    void figuresInTheirRegions_data() { addPictureRows(); }
+    void figuresInTheirRegions();
     void answerLabels_data() { addPictureRows(); }
     void answerLabels();
     void optionSquares_data() { addPictureRows(); }
@@ -236,9 +238,33 @@ void PicturesTest::colours()
     }
     for (const QRgb colour : std::as_const(used))
         QVERIFY2(spec.colours.contains(colour), qPrintable(u"#%1"_s.arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
-    QVERIFY(used.contains(spec.background));
-    if (!spec.text.isNull())
-        QVERIFY(used.contains(Black));
+    for (const QRgb colour : spec.colours)
+        QVERIFY2(used.contains(colour), qPrintable(u"no #%1"_s.arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
+}
+
+// The colours that only figures use stay inside the figures' regions, and every region holds
+// some of the figure.
+void PicturesTest::figuresInTheirRegions()
+{
+    QFETCH(int, picture);
+    const PictureSpec &spec = Pictures[picture];
+    const StoredBitmap bitmap(spec.path);
+    QVERIFY(bitmap.isValid());
+    for (int y = 0; y < spec.height; ++y) {
+        for (int x = 0; x < spec.width; ++x) {
+            const QRgb pixel = bitmap.pixel(x, y);
+            if (pixel == FigureInk || pixel == Grid || pixel == GraphLine)
+                QVERIFY2(inFigure(spec, {x, y}), qPrintable(u"figure at %1, %2"_s.arg(x).arg(y)));
+        }
+    }
+    for (const QRect &figure : spec.figures) {
+        bool drawn = false;
+        for (int y = figure.top(); y <= figure.bottom() && !drawn; ++y) {
+            for (int x = figure.left(); x <= figure.right() && !drawn; ++x)
+                drawn = bitmap.pixel(x, y) != spec.background;
+        }
+        QVERIFY2(drawn, qPrintable(u"empty region at %1, %2"_s.arg(figure.left()).arg(figure.top())));
+    }
 }
 
 void PicturesTest::edges()
