@@ -48,7 +48,7 @@ struct OptionSquare {
     QRect square() const { return QRect(place, QSize(17, 17)); }
 };
 
-struct PictureSpec {
+struct ExpectedPicture {
     const char *name;
     QString path;
     int width;
@@ -64,7 +64,7 @@ struct PictureSpec {
     std::optional<QRgb> lastColumn = {};
 };
 
-const QList<PictureSpec> Pictures {
+const QList<ExpectedPicture> Pictures {
     { "form1", u":/pictures/form1.bmp"_s, 622, 192, 358710, 2, Grey,
       { Grey, Black, FigureInk, Grid, GraphLine },
       area(10, 436, 10, 79),
@@ -147,9 +147,9 @@ void addPictureRows()
         QTest::newRow(Pictures[i].name) << int(i);
 }
 
-bool inFigure(const PictureSpec &spec, QPoint point)
+bool inFigure(const ExpectedPicture &expected, QPoint point)
 {
-    for (const QRect &figure : spec.figures) {
+    for (const QRect &figure : expected.figures) {
         if (figure.contains(point))
             return true;
     }
@@ -196,31 +196,31 @@ private slots:
 void PicturesTest::header()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
-    QVERIFY2(bitmap.isValid(), qPrintable(spec.path));
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
+    QVERIFY2(bitmap.isValid(), qPrintable(expected.path));
 
-    const int stride = spec.width * 3 + spec.padding;
-    QCOMPARE(bitmap.bytes.size(), spec.fileSize);
+    const int stride = expected.width * 3 + expected.padding;
+    QCOMPARE(bitmap.bytes.size(), expected.fileSize);
     QCOMPARE(bitmap.bytes.left(2), QByteArray("BM"));
-    QCOMPARE(bitmap.u32(2), quint32(spec.fileSize));
+    QCOMPARE(bitmap.u32(2), quint32(expected.fileSize));
     QCOMPARE(bitmap.u16(6), quint16(0));
     QCOMPARE(bitmap.u16(8), quint16(0));
     QCOMPARE(bitmap.u32(10), quint32(54));
     QCOMPARE(bitmap.u32(14), quint32(40));
-    QCOMPARE(bitmap.i32(18), spec.width);
-    QCOMPARE(bitmap.i32(22), spec.height);
+    QCOMPARE(bitmap.i32(18), expected.width);
+    QCOMPARE(bitmap.i32(22), expected.height);
     QCOMPARE(bitmap.u16(26), quint16(1));
     QCOMPARE(bitmap.u16(28), quint16(24));
     QCOMPARE(bitmap.u32(30), quint32(0));
-    QCOMPARE(bitmap.u32(34), quint32(stride * spec.height));
+    QCOMPARE(bitmap.u32(34), quint32(stride * expected.height));
     QCOMPARE(bitmap.i32(38), 0);
     QCOMPARE(bitmap.i32(42), 0);
     QCOMPARE(bitmap.u32(46), quint32(0));
     QCOMPARE(bitmap.u32(50), quint32(0));
-    for (int row = 0; row < spec.height; ++row) {
+    for (int row = 0; row < expected.height; ++row) {
         const int rowEnd = 54 + (row + 1) * stride;
-        for (int pad = rowEnd - spec.padding; pad < rowEnd; ++pad)
+        for (int pad = rowEnd - expected.padding; pad < rowEnd; ++pad)
             QCOMPARE(bitmap.bytes.at(pad), '\0');
     }
 }
@@ -228,17 +228,17 @@ void PicturesTest::header()
 void PicturesTest::colours()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
     QSet<QRgb> used;
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x)
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x)
             used.insert(bitmap.pixel(x, y));
     }
     for (const QRgb colour : std::as_const(used))
-        QVERIFY2(spec.colours.contains(colour), qPrintable(u"#%1"_s.arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
-    for (const QRgb colour : spec.colours)
+        QVERIFY2(expected.colours.contains(colour), qPrintable(u"#%1"_s.arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
+    for (const QRgb colour : expected.colours)
         QVERIFY2(used.contains(colour), qPrintable(u"no #%1"_s.arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
 }
 
@@ -247,21 +247,21 @@ void PicturesTest::colours()
 void PicturesTest::figuresInTheirRegions()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
             const QRgb pixel = bitmap.pixel(x, y);
             if (pixel == FigureInk || pixel == Grid || pixel == GraphLine)
-                QVERIFY2(inFigure(spec, {x, y}), qPrintable(u"figure at %1, %2"_s.arg(x).arg(y)));
+                QVERIFY2(inFigure(expected, {x, y}), qPrintable(u"figure at %1, %2"_s.arg(x).arg(y)));
         }
     }
-    for (const QRect &figure : spec.figures) {
+    for (const QRect &figure : expected.figures) {
         bool drawn = false;
         for (int y = figure.top(); y <= figure.bottom() && !drawn; ++y) {
             for (int x = figure.left(); x <= figure.right() && !drawn; ++x)
-                drawn = bitmap.pixel(x, y) != spec.background;
+                drawn = bitmap.pixel(x, y) != expected.background;
         }
         QVERIFY2(drawn, qPrintable(u"empty region at %1, %2"_s.arg(figure.left()).arg(figure.top())));
     }
@@ -270,18 +270,18 @@ void PicturesTest::figuresInTheirRegions()
 void PicturesTest::edges()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
-    const int last = spec.width - 1;
-    const QRgb lastColumn = spec.lastColumn.value_or(spec.background);
-    for (int x = 0; x < spec.width; ++x) {
-        const QRgb ground = x == last ? lastColumn : spec.background;
+    const int last = expected.width - 1;
+    const QRgb lastColumn = expected.lastColumn.value_or(expected.background);
+    for (int x = 0; x < expected.width; ++x) {
+        const QRgb ground = x == last ? lastColumn : expected.background;
         QCOMPARE(bitmap.pixel(x, 0), ground);
-        QCOMPARE(bitmap.pixel(x, spec.height - 1), ground);
+        QCOMPARE(bitmap.pixel(x, expected.height - 1), ground);
     }
-    for (int y = 0; y < spec.height; ++y) {
-        QCOMPARE(bitmap.pixel(0, y), spec.background);
+    for (int y = 0; y < expected.height; ++y) {
+        QCOMPARE(bitmap.pixel(0, y), expected.background);
         QCOMPARE(bitmap.pixel(last, y), lastColumn);
     }
 }
@@ -290,32 +290,32 @@ void PicturesTest::edges()
 void PicturesTest::inkInItsRegions()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
     bool textInk = false;
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
             const QPoint point(x, y);
-            if (bitmap.pixel(x, y) != Black || inFigure(spec, point))
+            if (bitmap.pixel(x, y) != Black || inFigure(expected, point))
                 continue;
-            bool placed = spec.text.contains(point);
+            bool placed = expected.text.contains(point);
             textInk = textInk || placed;
-            for (const AnswerLabel &label : spec.answers)
+            for (const AnswerLabel &label : expected.answers)
                 placed = placed || label.box().contains(point);
             QVERIFY2(placed, qPrintable(u"ink at %1, %2"_s.arg(x).arg(y)));
         }
     }
-    QCOMPARE(textInk, !spec.text.isNull());
+    QCOMPARE(textInk, !expected.text.isNull());
 }
 
 void PicturesTest::answerLabels()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
-    for (const AnswerLabel &label : spec.answers) {
+    for (const AnswerLabel &label : expected.answers) {
         QCOMPARE(firstInkColumn(bitmap, label.box()), label.left);
         // Nothing just left of it in its rows: the label begins there.
         QCOMPARE(firstInkColumn(bitmap, area(label.left - 1, label.left - 1, label.top - 1,
@@ -327,15 +327,15 @@ void PicturesTest::answerLabels()
 void PicturesTest::optionSquares()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
-    for (const OptionSquare &option : spec.options) {
+    for (const OptionSquare &option : expected.options) {
         int ink = 0;
         const QRect square = option.square();
         for (int y = square.top(); y <= square.bottom(); ++y) {
             for (int x = square.left(); x <= square.right(); ++x) {
-                if (bitmap.pixel(x, y) == spec.background)
+                if (bitmap.pixel(x, y) == expected.background)
                     continue;
                 ++ink;
                 QCOMPARE(bitmap.pixel(x, y), Black);
@@ -360,11 +360,11 @@ void PicturesTest::innerSpaces_data()
 void PicturesTest::innerSpaces()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
-    const int width = spec.width;
-    const int height = spec.height;
+    const int width = expected.width;
+    const int height = expected.height;
     std::vector<bool> seen(std::size_t(width) * height, false);
     int closed = 0;
     for (int y0 = 0; y0 < height; ++y0) {
@@ -390,7 +390,7 @@ void PicturesTest::innerSpaces()
             bool inText = true;
             int grey = 0;
             for (const QPoint point : std::as_const(space)) {
-                inText = inText && spec.text.contains(point) && !inFigure(spec, point);
+                inText = inText && expected.text.contains(point) && !inFigure(expected, point);
                 grey += bitmap.pixel(point.x(), point.y()) == Grey;
             }
             const QString where = u"space at %1, %2"_s.arg(x0).arg(y0);
