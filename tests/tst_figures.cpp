@@ -1,3 +1,5 @@
+#include "picturecolours.h"
+
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -16,18 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QRgb Background = qRgb(0xe0, 0xdf, 0xe3);
-constexpr QRgb Black = qRgb(0x00, 0x00, 0x00);
-constexpr QRgb White = qRgb(0xff, 0xff, 0xff);
-constexpr QRgb FigureInk = qRgb(0x04, 0x04, 0x04);
-constexpr QRgb Grid = qRgb(0x00, 0xff, 0x00);
-constexpr QRgb GraphLine = qRgb(0x99, 0x00, 0xff);
-
-// Inclusive pixel ranges, as the pictures' regions are written: x from-to, y from-to.
-constexpr QRect area(int x1, int x2, int y1, int y2)
-{
-    return QRect(QPoint(x1, y1), QPoint(x2, y2));
-}
+constexpr QRgb Background = BlueGrey;
 
 QImage picture(const QString &name)
 {

@@ -1,3 +1,4 @@
+#include "picturecolours.h"
 #include "storedbitmap.h"
 
 #include <QList>
@@ -13,22 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QRgb Black = qRgb(0x00, 0x00, 0x00);
-constexpr QRgb Grey = qRgb(0xdd, 0xdd, 0xdd);
-constexpr QRgb BlueGrey = qRgb(0xe0, 0xdf, 0xe3);
-constexpr QRgb White = qRgb(0xff, 0xff, 0xff);
-constexpr QRgb FigureInk = qRgb(0x04, 0x04, 0x04);
-constexpr QRgb Grid = qRgb(0x00, 0xff, 0x00);
-constexpr QRgb GraphLine = qRgb(0x99, 0x00, 0xff);
-
 // The largest closed inner space of a letter: the bowl of "р" in this serif face at 16 pixels.
 constexpr int LargestInnerSpace = 22;
-
-// Inclusive pixel ranges, as the pictures' regions are written: x from-to, y from-to.
-constexpr QRect area(int x1, int x2, int y1, int y2)
-{
-    return QRect(QPoint(x1, y1), QPoint(x2, y2));
-}
 
 // An answer label: its ink starts in column `left` and stays within the box.
 struct AnswerLabel {
