@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, and only those that are
-# missing: a second run installs nothing. Source it; it defines nothing but runs once.
+# missing: a second run installs nothing. Sourced by the scripts; defines the package lists and
+# ensure_packages.
 set -euo pipefail
 
 # The build also compiles the Windows resource script, for its test: hence the MinGW binutils.
