@@ -1,3 +1,4 @@
+#include "picturecolours.h"
 #include "storedbitmap.h"
 
 #include <QList>
@@ -13,22 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QRgb Black = qRgb(0x00, 0x00, 0x00);
-constexpr QRgb Grey = qRgb(0xdd, 0xdd, 0xdd);
-constexpr QRgb BlueGrey = qRgb(0xe0, 0xdf, 0xe3);
-constexpr QRgb White = qRgb(0xff, 0xff, 0xff);
-constexpr QRgb FigureInk = qRgb(0x04, 0x04, 0x04);
-constexpr QRgb Grid = qRgb(0x00, 0xff, 0x00);
-constexpr QRgb GraphLine = qRgb(0x99, 0x00, 0xff);
-
 // The largest closed inner space of a letter: the bowl of "р" in this serif face at 16 pixels.
 constexpr int LargestInnerSpace = 22;
-
-// Inclusive pixel ranges, as the pictures' regions are written: x from-to, y from-to.
-constexpr QRect area(int x1, int x2, int y1, int y2)
-{
-    return QRect(QPoint(x1, y1), QPoint(x2, y2));
-}
 
 // An answer label: its ink starts in column `left` and stays within the box.
 struct AnswerLabel {
@@ -48,7 +35,7 @@ struct OptionSquare {
     QRect square() const { return QRect(place, QSize(17, 17)); }
 };
 
-struct PictureSpec {
+struct ExpectedPicture {
     const char *name;
     QString path;
     int width;
@@ -64,15 +51,15 @@ struct PictureSpec {
     std::optional<QRgb> lastColumn = {};
 };
 
-const QList<PictureSpec> Pictures {
+const QList<ExpectedPicture> Pictures {
     { "form1", u":/pictures/form1.bmp"_s, 622, 192, 358710, 2, Grey,
       { Grey, Black, FigureInk, Grid, GraphLine },
       area(10, 436, 10, 79),
       { { 82, 84, 94, 131 }, { 133, 84, 94, 174 }, { 176, 84, 94, 436 } },
       // Option3 reaches one column into the digit 3 and covers that column's ends.
       { { { 64, 80 } }, { { 112, 80 } }, { { 160, 80 }, 4, area(176, 176, 84, 94) } },
-      // The graph with its time-axis label, which runs on to the last column but one; the caption.
-      { area(454, 620, 18, 165), area(510, 539, 172, 182) } },
+      // The graph with its time-axis label, whose end lies beyond the box's column 600; the caption.
+      { area(454, 611, 18, 165), area(510, 539, 172, 182) } },
     { "form2", u":/pictures/form2.bmp"_s, 464, 84, 116982, 0, Grey,
       { Grey, Black },
       area(6, 452, 9, 22),
@@ -147,9 +134,9 @@ void addPictureRows()
         QTest::newRow(Pictures[i].name) << int(i);
 }
 
-bool inFigure(const PictureSpec &spec, QPoint point)
+bool inFigure(const ExpectedPicture &expected, QPoint point)
 {
-    for (const QRect &figure : spec.figures) {
+    for (const QRect &figure : expected.figures) {
         if (figure.contains(point))
             return true;
     }
@@ -183,6 +170,8 @@ private slots:
     void edges();
     void inkInItsRegions_data() { addPictureRows(); }
     void inkInItsRegions();
+    void figuresInTheirRegions_data() { addPictureRows(); }
+    void figuresInTheirRegions();
     void answerLabels_data() { addPictureRows(); }
     void answerLabels();
     void optionSquares_data() { addPictureRows(); }
@@ -194,31 +183,31 @@ private slots:
 void PicturesTest::header()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
-    QVERIFY2(bitmap.isValid(), qPrintable(spec.path));
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
+    QVERIFY2(bitmap.isValid(), qPrintable(expected.path));
 
-    const int stride = spec.width * 3 + spec.padding;
-    QCOMPARE(bitmap.bytes.size(), spec.fileSize);
+    const int stride = expected.width * 3 + expected.padding;
+    QCOMPARE(bitmap.bytes.size(), expected.fileSize);
     QCOMPARE(bitmap.bytes.left(2), QByteArray("BM"));
-    QCOMPARE(bitmap.u32(2), quint32(spec.fileSize));
+    QCOMPARE(bitmap.u32(2), quint32(expected.fileSize));
     QCOMPARE(bitmap.u16(6), quint16(0));
     QCOMPARE(bitmap.u16(8), quint16(0));
     QCOMPARE(bitmap.u32(10), quint32(54));
     QCOMPARE(bitmap.u32(14), quint32(40));
-    QCOMPARE(bitmap.i32(18), spec.width);
-    QCOMPARE(bitmap.i32(22), spec.height);
+    QCOMPARE(bitmap.i32(18), expected.width);
+    QCOMPARE(bitmap.i32(22), expected.height);
     QCOMPARE(bitmap.u16(26), quint16(1));
     QCOMPARE(bitmap.u16(28), quint16(24));
     QCOMPARE(bitmap.u32(30), quint32(0));
-    QCOMPARE(bitmap.u32(34), quint32(stride * spec.height));
+    QCOMPARE(bitmap.u32(34), quint32(stride * expected.height));
     QCOMPARE(bitmap.i32(38), 0);
     QCOMPARE(bitmap.i32(42), 0);
     QCOMPARE(bitmap.u32(46), quint32(0));
     QCOMPARE(bitmap.u32(50), quint32(0));
-    for (int row = 0; row < spec.height; ++row) {
+    for (int row = 0; row < expected.height; ++row) {
         const int rowEnd = 54 + (row + 1) * stride;
-        for (int pad = rowEnd - spec.padding; pad < rowEnd; ++pad)
+        for (int pad = rowEnd - expected.padding; pad < rowEnd; ++pad)
             QCOMPARE(bitmap.bytes.at(pad), '\0');
     }
 }
@@ -226,36 +215,60 @@ void PicturesTest::header()
 void PicturesTest::colours()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
     QSet<QRgb> used;
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x)
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x)
             used.insert(bitmap.pixel(x, y));
     }
     for (const QRgb colour : std::as_const(used))
-        QVERIFY2(spec.colours.contains(colour), qPrintable(u"#%1"_s.arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
-    QVERIFY(used.contains(spec.background));
-    if (!spec.text.isNull())
-        QVERIFY(used.contains(Black));
+        QVERIFY2(expected.colours.contains(colour), qPrintable(u"#%1"_s.arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
+    for (const QRgb colour : expected.colours)
+        QVERIFY2(used.contains(colour), qPrintable(u"no #%1"_s.arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
+}
+
+// The colours that only figures use stay inside the figures' regions, and every region holds
+// some of the figure.
+void PicturesTest::figuresInTheirRegions()
+{
+    QFETCH(int, picture);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
+    QVERIFY(bitmap.isValid());
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+            const QRgb pixel = bitmap.pixel(x, y);
+            if (pixel == FigureInk || pixel == Grid || pixel == GraphLine)
+                QVERIFY2(inFigure(expected, {x, y}), qPrintable(u"figure at %1, %2"_s.arg(x).arg(y)));
+        }
+    }
+    for (const QRect &figure : expected.figures) {
+        bool drawn = false;
+        for (int y = figure.top(); y <= figure.bottom() && !drawn; ++y) {
+            for (int x = figure.left(); x <= figure.right() && !drawn; ++x)
+                drawn = bitmap.pixel(x, y) != expected.background;
+        }
+        QVERIFY2(drawn, qPrintable(u"empty region at %1, %2"_s.arg(figure.left()).arg(figure.top())));
+    }
 }
 
 void PicturesTest::edges()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
-    const int last = spec.width - 1;
-    const QRgb lastColumn = spec.lastColumn.value_or(spec.background);
-    for (int x = 0; x < spec.width; ++x) {
-        const QRgb ground = x == last ? lastColumn : spec.background;
+    const int last = expected.width - 1;
+    const QRgb lastColumn = expected.lastColumn.value_or(expected.background);
+    for (int x = 0; x < expected.width; ++x) {
+        const QRgb ground = x == last ? lastColumn : expected.background;
         QCOMPARE(bitmap.pixel(x, 0), ground);
-        QCOMPARE(bitmap.pixel(x, spec.height - 1), ground);
+        QCOMPARE(bitmap.pixel(x, expected.height - 1), ground);
     }
-    for (int y = 0; y < spec.height; ++y) {
-        QCOMPARE(bitmap.pixel(0, y), spec.background);
+    for (int y = 0; y < expected.height; ++y) {
+        QCOMPARE(bitmap.pixel(0, y), expected.background);
         QCOMPARE(bitmap.pixel(last, y), lastColumn);
     }
 }
@@ -264,32 +277,32 @@ void PicturesTest::edges()
 void PicturesTest::inkInItsRegions()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
     bool textInk = false;
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
             const QPoint point(x, y);
-            if (bitmap.pixel(x, y) != Black || inFigure(spec, point))
+            if (bitmap.pixel(x, y) != Black || inFigure(expected, point))
                 continue;
-            bool placed = spec.text.contains(point);
+            bool placed = expected.text.contains(point);
             textInk = textInk || placed;
-            for (const AnswerLabel &label : spec.answers)
+            for (const AnswerLabel &label : expected.answers)
                 placed = placed || label.box().contains(point);
             QVERIFY2(placed, qPrintable(u"ink at %1, %2"_s.arg(x).arg(y)));
         }
     }
-    QCOMPARE(textInk, !spec.text.isNull());
+    QCOMPARE(textInk, !expected.text.isNull());
 }
 
 void PicturesTest::answerLabels()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
-    for (const AnswerLabel &label : spec.answers) {
+    for (const AnswerLabel &label : expected.answers) {
         QCOMPARE(firstInkColumn(bitmap, label.box()), label.left);
         // Nothing just left of it in its rows: the label begins there.
         QCOMPARE(firstInkColumn(bitmap, area(label.left - 1, label.left - 1, label.top - 1,
@@ -301,15 +314,15 @@ void PicturesTest::answerLabels()
 void PicturesTest::optionSquares()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
-    for (const OptionSquare &option : spec.options) {
+    for (const OptionSquare &option : expected.options) {
         int ink = 0;
         const QRect square = option.square();
         for (int y = square.top(); y <= square.bottom(); ++y) {
             for (int x = square.left(); x <= square.right(); ++x) {
-                if (bitmap.pixel(x, y) == spec.background)
+                if (bitmap.pixel(x, y) == expected.background)
                     continue;
                 ++ink;
                 QCOMPARE(bitmap.pixel(x, y), Black);
@@ -334,11 +347,11 @@ void PicturesTest::innerSpaces_data()
 void PicturesTest::innerSpaces()
 {
     QFETCH(int, picture);
-    const PictureSpec &spec = Pictures[picture];
-    const StoredBitmap bitmap(spec.path);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path);
     QVERIFY(bitmap.isValid());
-    const int width = spec.width;
-    const int height = spec.height;
+    const int width = expected.width;
+    const int height = expected.height;
     std::vector<bool> seen(std::size_t(width) * height, false);
     int closed = 0;
     for (int y0 = 0; y0 < height; ++y0) {
@@ -364,7 +377,7 @@ void PicturesTest::innerSpaces()
             bool inText = true;
             int grey = 0;
             for (const QPoint point : std::as_const(space)) {
-                inText = inText && spec.text.contains(point) && !inFigure(spec, point);
+                inText = inText && expected.text.contains(point) && !inFigure(expected, point);
                 grey += bitmap.pixel(point.x(), point.y()) == Grey;
             }
             const QString where = u"space at %1, %2"_s.arg(x0).arg(y0);

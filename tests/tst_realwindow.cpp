@@ -1,4 +1,6 @@
 #include "answerscripts.h"
+#include "picturecomparison.h"
+#include "visiblepictures.h"
 #include "windowplaces.h"
 
 #include <QDir>
@@ -13,6 +15,9 @@ namespace {
 const QSize Screen { 1280, 1024 };
 // Xvfb's root window is black (-br); the windows are not.
 const QRgb Root = qRgb(0, 0, 0);
+// A picture box's own background, the window colour of Qt's own palette: on a bare X server no
+// desktop colour scheme replaces it.
+const QRgb BoxBackground = qRgb(0xef, 0xef, 0xef);
 constexpr int PollMilliseconds = 100;
 constexpr int WaitMilliseconds = 10000;
 
@@ -50,11 +55,23 @@ int darkPixels(const QImage &shot, const QRect &rect)
     return count;
 }
 
+// The option buttons stand over the pictures and are not part of them.
+QList<QRect> optionSquares(const WindowPlaces &window)
+{
+    QList<QRect> squares;
+    for (const ControlPlace &control : window.controls) {
+        if (control.name.startsWith(u"Option"))
+            squares.append(control.rect);
+    }
+    return squares;
+}
+
 } // namespace
 
 // The built program in a real X window: Xvfb at 96 dots per inch, without a window manager, so
 // that a window's frame is its client area. A whole run by keyboard and mouse, a screenshot of
-// every window, kept in the build tree.
+// every window, kept in the build tree; each question window's pictures on the screen compared
+// with their bitmaps, pixel for pixel.
 class RealWindowTest : public QObject
 {
     Q_OBJECT
@@ -68,6 +85,7 @@ private:
     bool x11(const QStringList &command, QString *output = nullptr);
     bool screenshot(const QString &name, QImage *shot);
     bool waitForWindow(const WindowPlaces &window, QString *id, QPoint *origin);
+    bool waitForPictures(const WindowPlaces &window, QPoint origin);
     bool waitForMark(const WindowPlaces &window, QPoint origin);
     bool click(QPoint at);
 
@@ -89,8 +107,9 @@ void RealWindowTest::initTestCase()
     QVERIFY(!display.isEmpty());
     m_environment.insert(u"DISPLAY"_s, u":"_s + display);
     m_environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    for (const QString &scaling : { u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s, u"QT_FONT_DPI"_s })
-        m_environment.remove(scaling);
+    for (const QString &setting : { u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s, u"QT_FONT_DPI"_s,
+                                    u"QT_QPA_PLATFORMTHEME"_s, u"QT_STYLE_OVERRIDE"_s })
+        m_environment.remove(setting);
 
     m_screenshots.removeRecursively();
     QVERIFY(m_screenshots.mkpath(u"."_s));
@@ -171,6 +190,31 @@ bool RealWindowTest::waitForWindow(const WindowPlaces &window, QString *id, QPoi
     return x11({ u"xdotool"_s, u"windowfocus"_s, u"--sync"_s, id->section(u'\n', 0, 0) });
 }
 
+// Waits until every picture of the window, as it is shown and focused before any answer, matches
+// its bitmap where the screen shows it; the screenshot compared is kept.
+bool RealWindowTest::waitForPictures(const WindowPlaces &window, QPoint origin)
+{
+    const QList<VisiblePicture> pictures = visiblePictures(window.name);
+    const QList<QRect> covered = optionSquares(window);
+    QStringList mismatches;
+    for (int waited = 0; waited < WaitMilliseconds; waited += PollMilliseconds) {
+        QImage shot;
+        if (!screenshot(window.name, &shot))
+            return false;
+        mismatches.clear();
+        for (const VisiblePicture &picture : pictures) {
+            const QString mismatch = pictureMismatch(shot, origin, picture, covered, BoxBackground);
+            if (!mismatch.isEmpty())
+                mismatches.append(mismatch);
+        }
+        if (mismatches.isEmpty())
+            return true;
+        QTest::qWait(PollMilliseconds);
+    }
+    m_failure = mismatches.join(u"; ");
+    return false;
+}
+
 // Waits until Label2 shows the mark of the wrong answer.
 bool RealWindowTest::waitForMark(const WindowPlaces &window, QPoint origin)
 {
@@ -208,6 +252,7 @@ void RealWindowTest::wholeRun()
         QString id;
         QPoint origin;
         QVERIFY2(waitForWindow(window, &id, &origin), qPrintable(m_failure));
+        QVERIFY2(waitForPictures(window, origin), qPrintable(m_failure));
         const bool byKeyboard = i % 2 == 0;
         const QPoint button = origin + window.control(u"Command1").rect.center();
         if (byKeyboard)

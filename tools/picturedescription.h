@@ -34,4 +34,6 @@ struct PictureDescription {
     QList<TextLine> question;
     QList<TextLine> answers;
     std::optional<QRgb> lastColumn = {};
+    // The figure drawn over the text, 1 to 5; 0: none.
+    int figure = 0;
 };

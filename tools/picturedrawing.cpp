@@ -1,5 +1,6 @@
 #include "picturedrawing.h"
 
+#include "figuredrawing.h"
 #include "innerspaces.h"
 #include "textdrawing.h"
 
@@ -15,5 +16,7 @@ QImage drawPicture(const PictureDescription &picture)
     paintInnerSpaces(image, question, picture.innerSpaces);
     paintInk(image, question);
     paintInk(image, textInk(picture.size, picture.answers));
+    if (picture.figure)
+        drawFigure(picture.figure, image);
     return image;
 }

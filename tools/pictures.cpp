@@ -31,6 +31,7 @@ const PictureDescription Form1 {
         { 133, 94, {{ u"2"_s }} },
         { 176, 94, {{ u"3"_s }} },
     },
+    .figure = 1,
 };
 
 const PictureDescription Form2 {
@@ -65,6 +66,7 @@ const PictureDescription Form3 {
         { 218, 70, {{ u"2"_s }} },
         { 360, 70, {{ u"3"_s }} },
     },
+    .figure = 2,
 };
 
 const PictureDescription Form4 {
@@ -115,6 +117,7 @@ const PictureDescription Form6 {
         { 359, 81, {{ u"3"_s }} },
     },
     .lastColumn = White,
+    .figure = 3,
 };
 
 const PictureDescription Form7 {
@@ -160,6 +163,7 @@ const PictureDescription Form8Picture2 {
     .innerSpaces = BlueGrey,
     .question = {},
     .answers = {},
+    .figure = 4,
 };
 
 const PictureDescription Form9 {
@@ -177,6 +181,7 @@ const PictureDescription Form9 {
         { 145, 71, {{ u"2"_s }} },
         { 211, 71, {{ u"3"_s }} },
     },
+    .figure = 5,
 };
 
 const PictureDescription Form10 {
