@@ -238,12 +238,14 @@ bool RealWindowTest::click(QPoint at)
 }
 
 // The odd questions by keyboard, the even ones by mouse, each first wrong, then right; "Выход"
-// by keyboard.
+// by keyboard. The program gets a session bus of its own, as on a desktop. Built with
+// AddressSanitizer, the program looks for leaks as it exits and ends with a non-zero code if it
+// finds any, so this run is also the leak check of the whole program.
 void RealWindowTest::wholeRun()
 {
     m_program.setProcessEnvironment(m_environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(QStringLiteral(PROGRAM_PATH), {});
+    m_program.start(u"dbus-run-session"_s, { u"--"_s, QStringLiteral(PROGRAM_PATH) });
     QVERIFY2(m_program.waitForStarted(), PROGRAM_PATH);
 
     for (qsizetype i = 0; i < AnswerScripts.size(); ++i) {
