@@ -107,6 +107,9 @@ void RealWindowTest::initTestCase()
     QVERIFY(!display.isEmpty());
     m_environment.insert(u"DISPLAY"_s, u":"_s + display);
     m_environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    // xdotool matches the Cyrillic window captions as text of the locale: a UTF-8 one, whatever
+    // the caller's.
+    m_environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     for (const QString &setting : { u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s, u"QT_FONT_DPI"_s,
                                     u"QT_QPA_PLATFORMTHEME"_s, u"QT_STYLE_OVERRIDE"_s })
         m_environment.remove(setting);
