@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <exception>
+
 using namespace Qt::Literals::StringLiterals;
 
 static Toolkit *s_current = nullptr;
@@ -59,9 +61,10 @@ void Toolkit::dispatch(const std::function<void()> &handler)
         return;
     try {
         handler();
-    } catch (const ToolkitError &error) {
+    } catch (const std::exception &error) {
+        // A toolkit error, or any other that a handler lets out: none may cross the event loop.
         m_exitCode = 1;
-        m_programEnd.reportError(error.message());
+        m_programEnd.reportError(QString::fromUtf8(error.what()));
         m_programEnd.end(1);
     }
 }

@@ -4,8 +4,3 @@ ToolkitError::ToolkitError(const QString &message)
     : std::runtime_error(message.toStdString())
 {
 }
-
-QString ToolkitError::message() const
-{
-    return QString::fromStdString(what());
-}

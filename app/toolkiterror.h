@@ -10,5 +10,4 @@ class ToolkitError : public std::runtime_error
 {
 public:
     explicit ToolkitError(const QString &message);
-    QString message() const;
 };

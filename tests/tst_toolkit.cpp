@@ -90,6 +90,7 @@ private slots:
     void captionReadsBackExactly();
     void optionValue();
     void failingCallInClick();
+    void otherErrorInClick();
     void failingCallAtStart();
     void pictureThatCannotBeLoaded();
     void closingLastVisibleWindowEnds();
@@ -221,6 +222,19 @@ void ToolkitTest::failingCallInClick()
     pressCommand1(toolkit, u"A");
     QCOMPARE(probe(toolkit, u"A").clicks, 1);
     QCOMPARE(end.reports.size(), 1);
+}
+
+// Not only the toolkit's own error: nothing a handler lets out may cross the event loop.
+void ToolkitTest::otherErrorInClick()
+{
+    RecordingEnd end;
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, [] {
+        return std::make_unique<ProbeForm>([](ProbeForm &) { throw std::runtime_error("Сбой"); });
+    } }), end);
+    toolkit.start();
+    pressCommand1(toolkit, u"A");
+    QCOMPARE(end.reports, QStringList { u"Сбой"_s });
+    QCOMPARE(end.exitCode, 1);
 }
 
 void ToolkitTest::failingCallAtStart()
