@@ -1,3 +1,4 @@
+#include "answerscripts.h"
 #include "tally.h"
 #include "testrun.h"
 
@@ -5,19 +6,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Written by hand from the answer key: the right option and the window that follows.
-struct Question {
-    QString window;
-    QString right;
-    QString next;
-};
-const QList<Question> Questions {
-    { u"Form1"_s, u"Option2"_s, u"Form2"_s },  { u"Form2"_s, u"Option2"_s, u"Form3"_s },
-    { u"Form3"_s, u"Option3"_s, u"Form4"_s },  { u"Form4"_s, u"Option3"_s, u"Form5"_s },
-    { u"Form5"_s, u"Option1"_s, u"Form6"_s },  { u"Form6"_s, u"Option1"_s, u"Form7"_s },
-    { u"Form7"_s, u"Option3"_s, u"Form8"_s },  { u"Form8"_s, u"Option1"_s, u"Form9"_s },
-    { u"Form9"_s, u"Option1"_s, u"Form10"_s }, { u"Form10"_s, u"Option2"_s, u"Form11"_s },
-};
+// The questions in their order, each with its right option and the window that follows.
+const QList<AnswerScript> &Questions = AnswerScripts;
 
 // A wrong option pressed before the right one, with the mark it must show.
 struct WrongPress {
@@ -26,7 +16,7 @@ struct WrongPress {
     QString mark;
 };
 
-void answerRight(TestRun &run, const Question &question)
+void answerRight(TestRun &run, const AnswerScript &question)
 {
     run.select(question.window, question.right);
     run.press(question.window);
@@ -64,7 +54,7 @@ void WholeRunTest::cleanRun()
 {
     TestRun run;
     for (qsizetype i = 0; i < Questions.size(); ++i) {
-        const Question &question = Questions[i];
+        const AnswerScript &question = Questions[i];
         answerRight(run, question);
         QCOMPARE(run.shownWindows(), QStringList { question.next });
         for (qsizetype done = 0; done <= i; ++done)
@@ -89,7 +79,7 @@ void WholeRunTest::wrongAnswersCounted()
                                            { u"Form5"_s, u" 1"_s }, { u"Form8"_s, u" 1"_s },
                                            { u"Form9"_s, u" 1"_s }, { u"Form10"_s, u" 3"_s } };
     TestRun run;
-    for (const Question &question : Questions) {
+    for (const AnswerScript &question : Questions) {
         int count = 0;
         for (const WrongPress &press : wrong) {
             if (press.window != question.window)
@@ -102,7 +92,7 @@ void WholeRunTest::wrongAnswersCounted()
         }
         answerRight(run, question);
     }
-    for (const Question &question : Questions) {
+    for (const AnswerScript &question : Questions) {
         QCOMPARE(run.caption(question.window), tallies.value(question.window, u" 0"_s));
         QCOMPARE(run.wrongCount(question.window), qint16(ParseTally(run.caption(question.window))));
     }
@@ -143,7 +133,7 @@ void WholeRunTest::oneOptionGroupPerWindow()
     TestRun run;
     for (int i = 0; i < question; ++i)
         answerRight(run, Questions[i]);
-    const Question &current = Questions[question];
+    const AnswerScript &current = Questions[question];
 
     run.select(current.window, wrong);
     run.select(current.window, u"Option3"_s);
@@ -184,7 +174,7 @@ void WholeRunTest::wrongCountStopsAtLargest()
 void WholeRunTest::exitEndsProgram()
 {
     TestRun run;
-    for (const Question &question : Questions)
+    for (const AnswerScript &question : Questions)
         answerRight(run, question);
     run.press(u"Form11"_s);
     QCOMPARE(run.end.exitCode, 0);
