@@ -51,8 +51,8 @@ double timeToFirstPaint(const QString &window, const std::function<void()> &acti
 
 QString rightOption(const AnswerKeyRow &row)
 {
-    const auto right = std::find(row.options.begin(), row.options.end(), Right);
-    return u"Option%1"_s.arg(right - row.options.begin() + 1);
+    const auto right = std::find(row.answers.begin(), row.answers.end(), RightAnswer);
+    return u"Option%1"_s.arg(right - row.answers.begin() + 1);
 }
 
 QPushButton *command1(const QString &window)

@@ -7,8 +7,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QuestionForm::QuestionForm(const WindowLayout &layout, const AnswerKeyRow &key)
-    : Form(layout)
+QuestionForm::QuestionForm(QString name, const WindowLayout &layout, const AnswerKeyRow &key)
+    : Form(std::move(name), layout)
     , m_key(key)
 {
 }
@@ -40,10 +40,10 @@ void QuestionForm::CheckAnswer()
     for (std::size_t k = 0; k < options.size(); ++k) {
         if (option(options[k]).Value() != -1)
             continue;
-        if (m_key.options[k] == Right)
+        if (m_key.answers[k] == RightAnswer)
             handOver();
         else
-            markWrong(m_key.options[k]);
+            markWrong(m_key.answers[k]);
     }
 }
 
@@ -56,10 +56,12 @@ void QuestionForm::markWrong(const QString &mark)
 }
 
 // The label is written before the next window is shown, because the result window reads it
-// while it loads inside Show; this window is hidden last.
+// while it loads inside Show; this window is hidden last. Hiding goes through this window's
+// default instance, as every reference beyond a window's own controls and data does: that
+// instance is this window itself.
 void QuestionForm::handOver()
 {
     label(u"Label2").setCaption(FormatTally(m_wrongCount));
     DefaultInstance(m_key.nextWindow).Show();
-    DefaultInstance(name()).setVisible(false);
+    DefaultInstance(name()).Hide();
 }

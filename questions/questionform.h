@@ -10,7 +10,7 @@
 class QuestionForm : public Form
 {
 public:
-    QuestionForm(const WindowLayout &layout, const AnswerKeyRow &key);
+    QuestionForm(QString name, const WindowLayout &layout, const AnswerKeyRow &key);
 
     qint16 WrongCount() const;
 

@@ -16,8 +16,8 @@ const std::array<QString, 10> QuestionWindows { u"Form1"_s, u"Form2"_s, u"Form3"
 
 } // namespace
 
-Form11::Form11()
-    : Form(ResultLayout)
+Form11::Form11(QString name)
+    : Form(std::move(name), ResultLayout)
 {
 }
 

@@ -7,7 +7,7 @@
 class Form11 : public Form
 {
 public:
-    Form11();
+    explicit Form11(QString name);
 
 protected:
     void Load() override;

@@ -12,4 +12,4 @@ fi
 
 cmake --preset release >/dev/null
 cmake --build --preset release
-exec build/release/app/physicstest
+exec build/release/program/physicstest

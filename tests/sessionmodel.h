@@ -5,7 +5,7 @@
 #include <string>
 
 // What a whole session of the test must look like, told without the program's code and without
-// any toolkit: which window is shown, which option each window has selected, each WrongCount,
+// Qt: which window is shown, which option each window has selected, each WrongCount,
 // each Label2 caption and, at the end, the grade and the exit. The random sessions hold the real
 // windows against it after every step. Windows are numbered 1 to 11 (Form1 to Form11).
 class SessionModel
@@ -31,7 +31,7 @@ public:
     // The shown window closed through its frame.
     void closeShown();
     // A key pressed on the shown window, with the focus where it was before the key and where it
-    // is after it (the focus chain itself is the toolkit's business).
+    // is after it (the focus chain itself is Qt's business).
     void keyPressed(Key key, Focus before, Focus after);
 
     bool ended() const;

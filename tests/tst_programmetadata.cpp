@@ -1,3 +1,4 @@
+#include "program.h"
 #include "programmetadata.h"
 #include "testrun.h"
 
@@ -21,7 +22,7 @@ private slots:
 
 void ProgramMetadataTest::initTestCase()
 {
-    applyProgramMetadata();
+    applyProgramMetadata(physicsTest().metadata);
 }
 
 void ProgramMetadataTest::version()

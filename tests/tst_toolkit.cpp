@@ -15,9 +15,9 @@ const WindowLayout ProbeLayout {
     .caption = u"probe"_s,
     .client = {3000, 1500},
     .controls = {
-        { u"Command1"_s, Kind::Button, {}, 1500, 900, 1215, 495, u"Далее"_s },
-        { u"Option1"_s, Kind::Option, {}, 120, 120, 255, 255, u"Option1"_s },
-        { u"Label2"_s, Kind::Label, {}, 120, 900, 735, 495 },
+        { u"Command1"_s, ControlKind::Button, InWindow, 1500, 900, 1215, 495, u"Далее"_s },
+        { u"Option1"_s, ControlKind::Option, InWindow, 120, 120, 255, 255, u"Option1"_s },
+        { u"Label2"_s, ControlKind::Label, InWindow, 120, 900, 735, 495 },
     },
     .tabOrder = {},
 };
@@ -26,10 +26,10 @@ const WindowLayout ProbeLayout {
 class ProbeForm : public Form
 {
 public:
-    explicit ProbeForm(std::function<void(ProbeForm &)> onClick = {},
+    explicit ProbeForm(const QString &name, std::function<void(ProbeForm &)> onClick = {},
                        std::function<void(ProbeForm &)> onLoad = {},
                        const WindowLayout &layout = ProbeLayout)
-        : Form(layout)
+        : Form(name, layout)
         , m_onClick(std::move(onClick))
         , m_onLoad(std::move(onLoad))
     {
@@ -62,6 +62,11 @@ template<typename... Windows>
 ApplicationDescription describe(Windows... windows)
 {
     return { { windows... }, u"A"_s };
+}
+
+std::unique_ptr<Form> plainProbe(const QString &name)
+{
+    return std::make_unique<ProbeForm>(name);
 }
 
 ProbeForm &probe(Toolkit &toolkit, QStringView name)
@@ -121,10 +126,10 @@ void ToolkitTest::defaultInstances()
 {
     RecordingEnd end;
     int created = 0;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [] { return std::make_unique<ProbeForm>(); } },
-                             WindowDescription { u"B"_s, [&created] {
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, plainProbe },
+                             WindowDescription { u"B"_s, [&created](const QString &name) {
                                  ++created;
-                                 return std::make_unique<ProbeForm>();
+                                 return std::make_unique<ProbeForm>(name);
                              } }),
                     end);
     toolkit.start();
@@ -141,9 +146,9 @@ void ToolkitTest::defaultInstances()
 void ToolkitTest::showLoadsOnceInside()
 {
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [] {
-        return std::make_unique<ProbeForm>([](ProbeForm &) { DefaultInstance(u"B").Show(); });
-    } }, WindowDescription { u"B"_s, [] { return std::make_unique<ProbeForm>(); } }), end);
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, [](const QString &name) {
+        return std::make_unique<ProbeForm>(name, [](ProbeForm &) { DefaultInstance(u"B").Show(); });
+    } }, WindowDescription { u"B"_s, plainProbe }), end);
     toolkit.start();
     ProbeForm &a = probe(toolkit, u"A");
     QCOMPARE(a.loads, 1);
@@ -161,10 +166,10 @@ void ToolkitTest::showLoadsOnceInside()
 void ToolkitTest::hiddenWindowKeepsState()
 {
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [] {
-        return std::make_unique<ProbeForm>([](ProbeForm &form) {
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, [](const QString &name) {
+        return std::make_unique<ProbeForm>(name, [](ProbeForm &form) {
             form.label(u"Label2").setCaption(u" 3"_s);
-            DefaultInstance(u"A").setVisible(false);
+            DefaultInstance(u"A").Hide();
         });
     } }), end);
     toolkit.start();
@@ -181,7 +186,7 @@ void ToolkitTest::hiddenWindowKeepsState()
 void ToolkitTest::captionReadsBackExactly()
 {
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [] { return std::make_unique<ProbeForm>(); } }), end);
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, plainProbe }), end);
     toolkit.start();
     Form &a = *toolkit.existingInstance(u"A");
     QCOMPARE(a.label(u"Label2").Caption(), QString());
@@ -195,7 +200,7 @@ void ToolkitTest::captionReadsBackExactly()
 void ToolkitTest::optionValue()
 {
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [] { return std::make_unique<ProbeForm>(); } }), end);
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, plainProbe }), end);
     toolkit.start();
     Form &a = *toolkit.existingInstance(u"A");
     QCOMPARE(a.option(u"Option1").Value(), 0);
@@ -207,8 +212,8 @@ void ToolkitTest::failingCallInClick()
 {
     RecordingEnd end;
     bool after = false;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [&after] {
-        return std::make_unique<ProbeForm>([&after](ProbeForm &form) {
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, [&after](const QString &name) {
+        return std::make_unique<ProbeForm>(name, [&after](ProbeForm &form) {
             form.label(u"Label9").setCaption(u"x"_s);
             after = true;
         });
@@ -228,8 +233,8 @@ void ToolkitTest::failingCallInClick()
 void ToolkitTest::otherErrorInClick()
 {
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [] {
-        return std::make_unique<ProbeForm>([](ProbeForm &) { throw std::runtime_error("Сбой"); });
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, [](const QString &name) {
+        return std::make_unique<ProbeForm>(name, [](ProbeForm &) { throw std::runtime_error("Сбой"); });
     } }), end);
     toolkit.start();
     pressCommand1(toolkit, u"A");
@@ -240,8 +245,8 @@ void ToolkitTest::otherErrorInClick()
 void ToolkitTest::failingCallAtStart()
 {
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [] {
-        return std::make_unique<ProbeForm>(nullptr, [](ProbeForm &) { DefaultInstance(u"Z").Show(); });
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, [](const QString &name) {
+        return std::make_unique<ProbeForm>(name, nullptr, [](ProbeForm &) { DefaultInstance(u"Z").Show(); });
     } }), end);
     toolkit.start();
     QCOMPARE(end.reports.size(), 1);
@@ -255,12 +260,12 @@ void ToolkitTest::pictureThatCannotBeLoaded()
     const WindowLayout layout {
         .caption = u"probe"_s,
         .client = {3000, 1500},
-        .controls = { { u"Picture1"_s, Kind::Picture, {}, 0, 0, 1500, 900, {}, u":/missing.bmp"_s } },
+        .controls = { { u"Picture1"_s, ControlKind::Picture, InWindow, 0, 0, 1500, 900, {}, u":/missing.bmp"_s } },
         .tabOrder = {},
     };
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [&layout] {
-        return std::make_unique<ProbeForm>(nullptr, nullptr, layout);
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, [&layout](const QString &name) {
+        return std::make_unique<ProbeForm>(name, nullptr, nullptr, layout);
     } }), end);
     toolkit.start();
     QCOMPARE(end.reports.size(), 1);
@@ -271,8 +276,8 @@ void ToolkitTest::pictureThatCannotBeLoaded()
 void ToolkitTest::closingLastVisibleWindowEnds()
 {
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [] { return std::make_unique<ProbeForm>(); } },
-                             WindowDescription { u"B"_s, [] { return std::make_unique<ProbeForm>(); } }),
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, plainProbe },
+                             WindowDescription { u"B"_s, plainProbe }),
                     end);
     toolkit.start();
     toolkit.defaultInstance(u"B").Show();

@@ -4,7 +4,7 @@
 
 class Form;
 
-// The toolkit's top-level widget behind a Form; tells the toolkit when the user closes it.
+// The Qt widget of a Form's window; tells the toolkit when the user closes it.
 class FormWindow : public QWidget
 {
 public:

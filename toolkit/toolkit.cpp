@@ -42,9 +42,7 @@ Form &Toolkit::defaultInstance(QStringView name)
     for (const WindowDescription &window : std::as_const(m_description.windows)) {
         if (window.name != name)
             continue;
-        std::unique_ptr<Form> form = window.create();
-        form->m_name = window.name;
-        return *m_instances.emplace(window.name, std::move(form)).first->second;
+        return *m_instances.emplace(window.name, window.create(window.name)).first->second;
     }
     throw ToolkitError(u"Окно %1 не описано в программе."_s.arg(name));
 }

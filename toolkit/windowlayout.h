@@ -8,14 +8,17 @@
 
 #include <optional>
 
-enum class Kind { Option, Label, Button, Picture };
+enum class ControlKind { Option, Label, Button, Picture };
+
+// The container of a control that lies directly in the window.
+inline const QString InWindow;
 
 // One control of a window layout. Positions and sizes are in twips, relative to the inside of
 // the control's container.
 struct ControlLayout {
     QString name;
-    Kind kind;
-    QString container; // empty: the window itself
+    ControlKind kind;
+    QString container; // InWindow, or the name of the picture box it lies in
     int left;
     int top;
     int width;

@@ -8,10 +8,10 @@
 
 int runApplication(char **argv, const ApplicationDescription &description)
 {
-    // The program takes nothing from its command line: the toolkit sees the program's name only.
+    // The program takes nothing from its command line: Qt sees the program's name only.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
-    applyProgramMetadata();
+    applyProgramMetadata(description.metadata);
     // The program ends only through the toolkit: "Выход", an error, or the last visible window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     ApplicationEnd programEnd;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "applicationdescription.h"
 #include "form.h"
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -12,18 +12,6 @@
 #include <optional>
 
 class ProgramEnd;
-
-struct WindowDescription {
-    QString name;
-    std::function<std::unique_ptr<Form>()> create;
-};
-
-// What the toolkit runs the program from: its windows and the start window. Everything runs on
-// the one user-interface thread.
-struct ApplicationDescription {
-    QList<WindowDescription> windows;
-    QString startWindow;
-};
 
 // The running toolkit: the default-instance slots, the dispatch of handlers and the program's end.
 class Toolkit
