@@ -2,6 +2,8 @@
 #include "toolkit.h"
 #include "toolkiterror.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +101,9 @@ private slots:
     void failingCallAtStart();
     void pictureThatCannotBeLoaded();
     void closingLastVisibleWindowEnds();
+    void keysOnFocusedButton_data();
+    void keysOnFocusedButton();
+    void enterHeldPressesOnce();
 };
 
 void ToolkitTest::twips_data()
@@ -287,6 +292,54 @@ void ToolkitTest::closingLastVisibleWindowEnds()
     toolkit.existingInstance(u"B")->widget()->close();
     QCOMPARE(end.exitCode, 0);
     QVERIFY(end.reports.isEmpty());
+}
+
+// The focused push button: Enter and keypad Enter press it as Space does; Escape does not, as it
+// is no cancel button.
+void ToolkitTest::keysOnFocusedButton_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("space") << QKeyCombination(Qt::Key_Space) << 1;
+    QTest::newRow("return") << QKeyCombination(Qt::Key_Return) << 1;
+    QTest::newRow("keypad-enter") << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter) << 1;
+    QTest::newRow("escape") << QKeyCombination(Qt::Key_Escape) << 0;
+}
+
+void ToolkitTest::keysOnFocusedButton()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, clicks);
+    RecordingEnd end;
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, plainProbe }), end);
+    toolkit.start();
+    QWidget *window = toolkit.existingInstance(u"A")->widget();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *button = window->findChild<QPushButton *>(u"Command1"_s);
+    button->setFocus();
+    QTest::keyClick(QGuiApplication::focusWindow(), key.key(), key.keyboardModifiers());
+    QCOMPARE(probe(toolkit, u"A").clicks, clicks);
+    QVERIFY(!button->isDefault());
+}
+
+// Held down, Enter keeps the button down through the key's repeats and presses it once, when it
+// is let go.
+void ToolkitTest::enterHeldPressesOnce()
+{
+    RecordingEnd end;
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, plainProbe }), end);
+    toolkit.start();
+    auto *button = toolkit.existingInstance(u"A")->widget()->findChild<QPushButton *>(u"Command1"_s);
+    for (const bool repeat : { false, true, true }) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, repeat);
+        QApplication::sendEvent(button, &press);
+        QVERIFY(button->isDown());
+        QCOMPARE(probe(toolkit, u"A").clicks, 0);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(button, &release);
+    QVERIFY(!button->isDown());
+    QCOMPARE(probe(toolkit, u"A").clicks, 1);
 }
 
 QTEST_MAIN(ToolkitTest)

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "commandbutton.h"
 #include "formwindow.h"
 #include "picturebox.h"
 #include "toolkit.h"
@@ -34,11 +35,8 @@ QWidget *createControl(const ControlLayout &layout)
         label->setAlignment(Qt::AlignCenter);
         return label;
     }
-    case ControlKind::Button: {
-        auto *button = new QPushButton(layout.caption);
-        button->setAutoDefault(false);
-        return button;
-    }
+    case ControlKind::Button:
+        return new CommandButton(layout.caption);
     case ControlKind::Picture: {
         auto *box = new PictureBox(layout.picture);
         box->setFocusPolicy(Qt::StrongFocus);
