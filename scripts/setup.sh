@@ -5,7 +5,9 @@
 set -euo pipefail
 
 # The build also compiles the Windows resource script, for its test: hence the MinGW binutils.
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation binutils-mingw-w64-x86-64)
+# The toolkit asks the window manager for a window's frame over X: hence libxcb.
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation binutils-mingw-w64-x86-64
+                pkg-config libxcb1-dev)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils dbus-daemon locales
                clang-14 libclang-rt-14-dev)
 bench_packages=(xvfb xauth dbus-daemon time linux-perf)

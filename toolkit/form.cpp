@@ -8,12 +8,10 @@
 
 #include <QButtonGroup>
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,10 +72,7 @@ void Form::Show()
     load();
     if (!m_shownBefore) {
         m_shownBefore = true;
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QSize size = m_window->size();
-        m_window->move(screen.x() + (screen.width() - size.width()) / 2,
-                       screen.y() + (screen.height() - size.height()) / 2);
+        m_window->centreOnScreen();
     }
     m_window->show();
 }
