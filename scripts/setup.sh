@@ -8,8 +8,9 @@ set -euo pipefail
 # The toolkit asks the window manager for a window's frame over X: hence libxcb.
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation binutils-mingw-w64-x86-64
                 pkg-config libxcb1-dev)
+# The real-window runs take place under a light window manager as well as under none.
 test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils dbus-daemon locales
-               clang-14 libclang-rt-14-dev)
+               openbox clang-14 libclang-rt-14-dev)
 bench_packages=(xvfb xauth dbus-daemon time linux-perf)
 
 ensure_packages() {

@@ -25,8 +25,13 @@ ToolkitError missingControl(const QString &window, QStringView name)
 QWidget *createControl(const ControlLayout &layout)
 {
     switch (layout.kind) {
-    case ControlKind::Option:
-        return new QRadioButton(layout.caption);
+    case ControlKind::Option: {
+        // The button covers its whole box, in the background colour of its container, with its
+        // circle drawn on that: nothing of a picture under it shows through.
+        auto *option = new QRadioButton(layout.caption);
+        option->setAutoFillBackground(true);
+        return option;
+    }
     case ControlKind::Label: {
         auto *label = new QLabel(layout.caption);
         label->setTextFormat(Qt::PlainText);
