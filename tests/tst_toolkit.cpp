@@ -97,7 +97,8 @@ private slots:
     void captionReadsBackExactly();
     void optionValue();
     void failingCallInClick();
-    void otherErrorInClick();
+    void errorOfAnyTypeInClick_data();
+    void errorOfAnyTypeInClick();
     void failingCallAtStart();
     void pictureThatCannotBeLoaded();
     void closingLastVisibleWindowEnds();
@@ -234,17 +235,44 @@ void ToolkitTest::failingCallInClick()
     QCOMPARE(end.reports.size(), 1);
 }
 
-// Not only the toolkit's own error: nothing a handler lets out may cross the event loop.
-void ToolkitTest::otherErrorInClick()
+// Not only the toolkit's own error: nothing a handler lets out may cross the event loop, whatever
+// its type.
+void ToolkitTest::errorOfAnyTypeInClick_data()
 {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("toolkit-error") << 0 << u"Окно A не содержит элемента Label9."_s;
+    QTest::newRow("standard-library") << 1 << u"Сбой"_s;
+    QTest::newRow("number") << 2 << u"Неизвестная ошибка."_s;
+    QTest::newRow("other-class") << 3 << u"Неизвестная ошибка."_s;
+}
+
+void ToolkitTest::errorOfAnyTypeInClick()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, report);
+    struct NotAStandardError {};
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [](const QString &name) {
-        return std::make_unique<ProbeForm>(name, [](ProbeForm &) { throw std::runtime_error("Сбой"); });
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, [kind](const QString &name) {
+        return std::make_unique<ProbeForm>(name, [kind](ProbeForm &form) {
+            switch (kind) {
+            case 0:
+                form.label(u"Label9");
+                break;
+            case 1:
+                throw std::runtime_error("Сбой");
+            case 2:
+                throw 42;
+            default:
+                throw NotAStandardError();
+            }
+        });
     } }), end);
     toolkit.start();
     pressCommand1(toolkit, u"A");
-    QCOMPARE(end.reports, QStringList { u"Сбой"_s });
+    QCOMPARE(end.reports, QStringList { report });
     QCOMPARE(end.exitCode, 1);
+    QVERIFY(toolkit.hasEnded());
 }
 
 void ToolkitTest::failingCallAtStart()
