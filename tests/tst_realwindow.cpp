@@ -5,11 +5,15 @@
 #include "visiblepictures.h"
 #include "windowplaces.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QMargins>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -102,6 +106,7 @@ private slots:
     void cleanup();
 
 private:
+    bool poll(const std::function<std::optional<bool>()> &attempt);
     bool startDesktop(bool windowManager);
     bool startProgram();
     bool x11(const QStringList &command, QString *output = nullptr);
@@ -198,6 +203,22 @@ void RealWindowTest::wholeRun()
     QCOMPARE(m_program.exitCode(), 0);
 }
 
+// Runs the attempt until it succeeds, fails for good (no answer, the failure told) or the time to
+// wait has run out (no failure told yet).
+bool RealWindowTest::poll(const std::function<std::optional<bool>()> &attempt)
+{
+    m_failure.clear();
+    const QDeadlineTimer deadline(WaitMilliseconds);
+    for (;;) {
+        const std::optional<bool> done = attempt();
+        if (!done || *done)
+            return done.value_or(false);
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(PollMilliseconds);
+    }
+}
+
 // The program first, the X server last, so that nothing is left talking to what has gone.
 void RealWindowTest::cleanup()
 {
@@ -239,12 +260,14 @@ bool RealWindowTest::startDesktop(bool windowManager)
         m_windowManager.start(u"openbox"_s, {});
         // Running, the window manager names its check window on the root window.
         QString check;
-        for (int waited = 0; !check.contains(u"window id"); waited += PollMilliseconds) {
-            if (waited > WaitMilliseconds || !x11({ u"xprop"_s, u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s }, &check)) {
+        if (!poll([&]() -> std::optional<bool> {
+                if (!x11({ u"xprop"_s, u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s }, &check))
+                    return std::nullopt;
+                return check.contains(u"window id");
+            })) {
+            if (m_failure.isEmpty())
                 m_failure = u"openbox does not take over the screen: %1"_s.arg(check);
-                return false;
-            }
-            QTest::qWait(PollMilliseconds);
+            return false;
         }
     }
 
@@ -337,15 +360,15 @@ bool RealWindowTest::waitForWindow(const WindowPlaces &window, bool managed, QPo
     const QString id = ids.section(u'\n', 0, 0);
     ScreenWindow shown;
     QRect area;
-    for (int waited = 0; waited < WaitMilliseconds; waited += PollMilliseconds) {
+    poll([&]() -> std::optional<bool> {
         QImage shot;
         if (!screenWindow(id, &shown) || !screenshot(window.name, &shot))
-            return false;
+            return std::nullopt;
         area = shownArea(shot);
-        if (area == shown.whole() && shown.frame.isNull() != managed)
-            break;
-        QTest::qWait(PollMilliseconds);
-    }
+        return area == shown.whole() && shown.frame.isNull() != managed;
+    });
+    if (!m_failure.isEmpty())
+        return false;
     if (shown.client.size() != window.client) {
         m_failure = u"%1 has a client area of %2x%3, not %4x%5"_s.arg(window.name).arg(shown.client.width())
                         .arg(shown.client.height()).arg(window.client.width()).arg(window.client.height());
@@ -377,12 +400,14 @@ bool RealWindowTest::waitForWindow(const WindowPlaces &window, bool managed, QPo
     *origin = shown.client.topLeft();
     if (managed) {
         QString active;
-        for (int waited = 0; active != id; waited += PollMilliseconds) {
-            if (waited > WaitMilliseconds || !x11({ u"xdotool"_s, u"getactivewindow"_s }, &active)) {
+        if (!poll([&]() -> std::optional<bool> {
+                if (!x11({ u"xdotool"_s, u"getactivewindow"_s }, &active))
+                    return std::nullopt;
+                return active == id;
+            })) {
+            if (m_failure.isEmpty())
                 m_failure = u"openbox has not made %1 the active window"_s.arg(window.name);
-                return false;
-            }
-            QTest::qWait(PollMilliseconds);
+            return false;
         }
         return true;
     }
@@ -404,21 +429,21 @@ bool RealWindowTest::waitForPictures(const WindowPlaces &window, QPoint origin)
             options.append({ control.name, control.rect.topLeft(), m_option });
     }
     QStringList mismatches;
-    for (int waited = 0; waited < WaitMilliseconds; waited += PollMilliseconds) {
-        QImage shot;
-        if (!screenshot(window.name, &shot))
-            return false;
-        mismatches.clear();
-        for (const VisiblePicture &picture : pictures) {
-            const QString mismatch = pictureMismatch(shot, origin, picture, options, BoxBackground);
-            if (!mismatch.isEmpty())
-                mismatches.append(mismatch);
-        }
-        if (mismatches.isEmpty())
-            return true;
-        QTest::qWait(PollMilliseconds);
-    }
-    m_failure = mismatches.join(u"; ");
+    if (poll([&]() -> std::optional<bool> {
+            QImage shot;
+            if (!screenshot(window.name, &shot))
+                return std::nullopt;
+            mismatches.clear();
+            for (const VisiblePicture &picture : pictures) {
+                const QString mismatch = pictureMismatch(shot, origin, picture, options, BoxBackground);
+                if (!mismatch.isEmpty())
+                    mismatches.append(mismatch);
+            }
+            return mismatches.isEmpty();
+        }))
+        return true;
+    if (m_failure.isEmpty())
+        m_failure = mismatches.join(u"; ");
     return false;
 }
 
@@ -426,15 +451,15 @@ bool RealWindowTest::waitForPictures(const WindowPlaces &window, QPoint origin)
 bool RealWindowTest::waitForMark(const WindowPlaces &window, QPoint origin)
 {
     const QRect label = window.control(u"Label2").rect.translated(origin);
-    QImage shot;
-    for (int waited = 0; waited < WaitMilliseconds; waited += PollMilliseconds) {
-        if (!screenshot(window.name + u"-mark"_s, &shot))
-            return false;
-        if (darkPixels(shot, label) > 0)
-            return true;
-        QTest::qWait(PollMilliseconds);
-    }
-    m_failure = u"%1 shows no mark in Label2"_s.arg(window.name);
+    if (poll([&]() -> std::optional<bool> {
+            QImage shot;
+            if (!screenshot(window.name + u"-mark"_s, &shot))
+                return std::nullopt;
+            return darkPixels(shot, label) > 0;
+        }))
+        return true;
+    if (m_failure.isEmpty())
+        m_failure = u"%1 shows no mark in Label2"_s.arg(window.name);
     return false;
 }
 
@@ -443,16 +468,16 @@ bool RealWindowTest::waitForGrade(const QString &grade, QPoint origin)
 {
     const QPoint label = origin + windowPlaces(u"Form11").control(u"Label2").rect.topLeft();
     int differing = 0;
-    for (int waited = 0; waited < WaitMilliseconds; waited += PollMilliseconds) {
-        QImage shot;
-        if (!screenshot(u"Form11"_s, &shot))
-            return false;
-        differing = differingPixels(shot, label, m_grades.value(grade));
-        if (differing == 0)
-            return true;
-        QTest::qWait(PollMilliseconds);
-    }
-    m_failure = u"Form11's Label2 does not show the grade \"%1\": %2 pixels differ"_s.arg(grade).arg(differing);
+    if (poll([&]() -> std::optional<bool> {
+            QImage shot;
+            if (!screenshot(u"Form11"_s, &shot))
+                return std::nullopt;
+            differing = differingPixels(shot, label, m_grades.value(grade));
+            return differing == 0;
+        }))
+        return true;
+    if (m_failure.isEmpty())
+        m_failure = u"Form11's Label2 does not show the grade \"%1\": %2 pixels differ"_s.arg(grade).arg(differing);
     return false;
 }
 
