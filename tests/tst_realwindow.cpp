@@ -182,12 +182,13 @@ void RealWindowTest::wholeRun()
         QVERIFY2(waitForPictures(window, origin), qPrintable(m_failure));
         const QPoint button = origin + window.control(u"Command1").rect.center();
         const bool byKeyboard = wrongFirst && i % 2 == 0;
-        if (byKeyboard)
-            QVERIFY2(keys(script.wrongKeys), qPrintable(m_failure));
-        else if (wrongFirst)
-            QVERIFY2(click(origin + window.control(script.wrong).rect.center()) && click(button), qPrintable(m_failure));
-        if (wrongFirst)
+        if (wrongFirst) {
+            if (byKeyboard)
+                QVERIFY2(keys(script.wrongKeys), qPrintable(m_failure));
+            else
+                QVERIFY2(click(origin + window.control(script.wrong).rect.center()) && click(button), qPrintable(m_failure));
             QVERIFY2(waitForMark(window, origin), qPrintable(m_failure));
+        }
         if (byKeyboard)
             QVERIFY2(keys(script.rightKeys), qPrintable(m_failure));
         else
