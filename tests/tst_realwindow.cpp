@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMargins>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -88,13 +89,14 @@ struct ScreenWindow {
 
 } // namespace
 
-// The built program in a real X window: Xvfb at 96 dots per inch, under the openbox window
-// manager or none. Whole runs by keyboard and mouse, a screenshot of every window, kept in the
-// build tree; every window's whole frame centred on the screen, each question window's pictures
-// on the screen compared with their bitmaps pixel for pixel and the option buttons over them with
-// an option button drawn by the toolkit offscreen, the grade on Form11 compared with its label
-// drawn offscreen with the grade expected. Every process that a run starts (Xvfb, the window
-// manager, the session bus, the program) is ended after it, whether it passed or failed.
+// The built program in a real X window: Xvfb at 96 dots per inch, under the openbox window manager
+// or none. Whole runs by keyboard and mouse, a screenshot of every window, kept in the build tree;
+// every window's whole frame centred on the screen and, under openbox, put there before the window
+// appears, not moved after; each question window's pictures on the screen compared with their
+// bitmaps pixel for pixel and the option buttons over them with an option button drawn by the
+// toolkit offscreen, the grade on Form11 compared with its label drawn offscreen with the grade
+// expected. Every process that a run starts (Xvfb, the window manager, the session bus, the
+// program) is ended after it, whether it passed or failed.
 class RealWindowTest : public QObject
 {
     Q_OBJECT
@@ -118,9 +120,11 @@ private:
     bool waitForGrade(const QString &grade, QPoint origin);
     bool click(QPoint at);
     bool keys(const QStringList &names);
+    bool framesStayedPut();
 
     ChildProcess m_xvfb;
     ChildProcess m_windowManager;
+    ChildProcess m_frameWatch;
     ChildProcess m_bus;
     ChildProcess m_program;
     QProcessEnvironment m_environment;
@@ -202,6 +206,8 @@ void RealWindowTest::wholeRun()
     QVERIFY2(m_program.waitForFinished(WaitMilliseconds), "the program has not ended after \"Выход\"");
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
+    if (windowManager)
+        QVERIFY2(framesStayedPut(), qPrintable(m_failure));
 }
 
 // Runs the attempt until it succeeds, fails for good (no answer, the failure told) or the time to
@@ -224,6 +230,7 @@ bool RealWindowTest::poll(const std::function<std::optional<bool>()> &attempt)
 void RealWindowTest::cleanup()
 {
     m_program.end();
+    m_frameWatch.end();
     m_windowManager.end();
     m_bus.end();
     m_xvfb.end();
@@ -268,6 +275,13 @@ bool RealWindowTest::startDesktop(bool windowManager)
             })) {
             if (m_failure.isEmpty())
                 m_failure = u"openbox does not take over the screen: %1"_s.arg(check);
+            return false;
+        }
+        // Every change to the frames that openbox puts on the root window, one event a line.
+        m_frameWatch.setProcessEnvironment(m_environment);
+        m_frameWatch.start(u"stdbuf"_s, { u"-oL"_s, u"xev"_s, u"-root"_s, u"-event"_s, u"substructure"_s });
+        if (!m_frameWatch.waitForStarted()) {
+            m_failure = u"xev does not start"_s;
             return false;
         }
     }
@@ -480,6 +494,50 @@ bool RealWindowTest::waitForGrade(const QString &grade, QPoint origin)
     if (m_failure.isEmpty())
         m_failure = u"Form11's Label2 does not show the grade \"%1\": %2 pixels differ"_s.arg(grade).arg(differing);
     return false;
+}
+
+// No frame moved while it was on the screen: each window appeared at its place, without a jump
+// once the window manager had told its frame. Read from xev's record of the root window's children.
+bool RealWindowTest::framesStayedPut()
+{
+    m_frameWatch.end();
+    const QStringList events = QString::fromLocal8Bit(m_frameWatch.readAllStandardOutput()).split(u"\n\n"_s);
+    const QRegularExpression configure(u"^ConfigureNotify event.*window (0x[0-9a-f]+), \\((-?\\d+),(-?\\d+)\\)"_s,
+                                       QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression mapping(u"^(Map|Unmap)Notify event.*window (0x[0-9a-f]+), "_s,
+                                     QRegularExpression::DotMatchesEverythingOption);
+    QMap<QString, QPoint> places;
+    QSet<QString> mapped;
+    int maps = 0;
+    for (const QString &event : events) {
+        const QString text = event.trimmed();
+        if (const QRegularExpressionMatch change = mapping.match(text); change.hasMatch()) {
+            if (change.captured(1) == u"Map") {
+                mapped.insert(change.captured(2));
+                ++maps;
+            } else {
+                mapped.remove(change.captured(2));
+            }
+            continue;
+        }
+        const QRegularExpressionMatch moved = configure.match(text);
+        if (!moved.hasMatch())
+            continue;
+        const QString window = moved.captured(1);
+        const QPoint place(moved.captured(2).toInt(), moved.captured(3).toInt());
+        if (mapped.contains(window) && places.value(window) != place) {
+            m_failure = u"the frame %1 moved from %2, %3 to %4, %5 while it was shown"_s.arg(window)
+                            .arg(places.value(window).x()).arg(places.value(window).y()).arg(place.x()).arg(place.y());
+            return false;
+        }
+        places.insert(window, place);
+    }
+    // Eleven windows, each mapped once.
+    if (maps != 11) {
+        m_failure = u"xev saw %1 frames mapped, not 11"_s.arg(maps);
+        return false;
+    }
+    return true;
 }
 
 bool RealWindowTest::click(QPoint at)
