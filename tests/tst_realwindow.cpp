@@ -315,10 +315,13 @@ bool RealWindowTest::x11(const QStringList &command, QString *output)
     QProcess process;
     process.setProcessEnvironment(m_environment);
     process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(WaitMilliseconds) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(WaitMilliseconds)) {
         process.kill();
         process.waitForFinished();
+        m_failure = u"%1 has not finished within %2 s"_s.arg(command.join(u' ')).arg(WaitMilliseconds / 1000);
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         m_failure = u"%1 failed: %2"_s.arg(command.join(u' '), QString::fromLocal8Bit(process.readAllStandardError()));
         return false;
     }
