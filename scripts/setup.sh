@@ -4,10 +4,11 @@
 # by the scripts; defines the package lists, ensure_packages and ensure_locale.
 set -euo pipefail
 
-# The build also compiles the Windows resource script, for its test: hence the MinGW binutils.
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation binutils-mingw-w64-x86-64)
-test_packages=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils dbus-daemon locales
-               clang-14 libclang-rt-14-dev)
+# What building and running the program needs; the tests need more, among it the Windows
+# resource compiler of the MinGW binutils, for the test that compiles the resource script.
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+test_packages=(binutils-mingw-w64-x86-64 xvfb xauth xdotool x11-utils imagemagick
+               desktop-file-utils dbus-daemon locales clang-14 libclang-rt-14-dev)
 bench_packages=(xvfb xauth dbus-daemon time linux-perf)
 
 ensure_packages() {
