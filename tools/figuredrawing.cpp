@@ -99,9 +99,9 @@ void draw(FigurePen &pen, const SpeedGraph &graph)
                   Qt::AlignHCenter | Qt::AlignTop}, GraphFace);
     }
     pen.text({u"v, м/с"_s, speedTip + QPoint(maxHalfWidth(LargeHead) + SpeedLabelGap + 1, 0),
-              Qt::AlignLeft | Qt::AlignTop}, GraphFace);
+              Qt::AlignLeft | Qt::AlignTop}, AxisLetters);
     pen.text({u"t, с"_s, timeTip + QPoint(TimeLabelGap + 1, 0), Qt::AlignLeft | Qt::AlignVCenter},
-             GraphFace);
+             AxisLetters);
 
     pen.setColour(GraphLine);
     for (const QList<QPointF> &line : graph.lines) {
@@ -112,14 +112,14 @@ void draw(FigurePen &pen, const SpeedGraph &graph)
     pen.setColour(GraphInk);
     for (const GraphNote &note : graph.notes)
         pen.text({note.text, graphPixel(graph, note.at) + note.offset, note.alignment}, GraphFace);
-    pen.text(graph.caption, CaptionFace);
+    pen.text(graph.caption, CaptionLetters);
 }
 
 void draw(FigurePen &pen, const BallFigure &figure)
 {
     pen.setColour(GraphInk);
     for (const FigureText &letter : figure.letters)
-        pen.text(letter, SketchFace);
+        pen.text(letter, SubFigureLetters);
     pen.circle(figure.ball, figure.ballRadius);
     pen.arrow(figure.resultant, SmallHead);
     pen.vectorLabel(figure.resultantLabel);
@@ -130,7 +130,7 @@ void draw(FigurePen &pen, const BallFigure &figure)
         pen.arrow(direction, SmallHead);
     for (const FigureText &number : figure.directionNumbers)
         pen.text(number, SketchFace);
-    pen.text(figure.caption, CaptionFace);
+    pen.text(figure.caption, CaptionLetters);
 }
 
 void drawCart(FigurePen &pen, const CartDrawing &cart)
@@ -165,7 +165,7 @@ void draw(FigurePen &pen, const CartFigure &figure)
     pen.setColour(SketchInk);
     for (const CartDrawing &cart : figure.carts)
         drawCart(pen, cart);
-    pen.text(figure.caption, CaptionFace);
+    pen.text(figure.caption, CaptionLetters);
 }
 
 QPoint graphPixel(const SmallGraph &graph, QPointF at)
@@ -187,7 +187,7 @@ void drawSmallGraph(FigurePen &pen, const SmallGraph &graph)
     pen.text({u"t"_s, timeTip + QPoint(LabelGap + 1, 0), Qt::AlignLeft | Qt::AlignVCenter},
              SketchFace);
     pen.text({graph.letter, origin + QPoint(graph.width / 2, LetterDrop), Qt::AlignHCenter | Qt::AlignTop},
-             SketchFace);
+             SubFigureLetters);
     for (const GraphStroke &stroke : graph.strokes)
         pen.line(graphPixel(graph, stroke.from), graphPixel(graph, stroke.to), StrokeThickness);
     for (const GraphNote &note : graph.notes)
@@ -199,7 +199,7 @@ void draw(FigurePen &pen, const SmallGraphFigure &figure)
     pen.setColour(SketchInk);
     for (const SmallGraph &graph : figure.graphs)
         drawSmallGraph(pen, graph);
-    pen.text(figure.caption, CaptionFace);
+    pen.text(figure.caption, CaptionLetters);
 }
 
 } // namespace

@@ -106,6 +106,17 @@ void FigurePen::text(const FigureText &text, const Face &face)
                        text.text);
 }
 
+void FigurePen::text(const FigureText &text, const DrawnLettering &lettering)
+{
+    const QList<QPoint> ink = drawnInk(text.text, lettering);
+    QRect box;
+    for (const QPoint pixel : ink)
+        box |= QRect(pixel, QSize(1, 1));
+    const QPoint shift = alignedTopLeft(box.size(), text.anchor, text.alignment) - box.topLeft();
+    for (const QPoint pixel : ink)
+        fill(QRect(pixel + shift, QSize(1, 1)));
+}
+
 void FigurePen::vectorLabel(const VectorLabel &label)
 {
     // Laid out with the bar's left end at (0, 0), then moved into place as one box.

@@ -27,6 +27,7 @@ public:
     void disc(QPoint centre, int radius);
     void fill(const QRect &rect);
     void text(const FigureText &text, const Face &face);
+    void text(const FigureText &text, const DrawnLettering &lettering);
     void vectorLabel(const VectorLabel &label);
 
 private:

@@ -4,13 +4,18 @@
 
 #include <QRgb>
 
-// Faces: numbers and axis labels of the speed graphs, captions, the small sans-serif lettering of
-// the sketches, the subscripts of vector names and the case numbers of the carts.
+// Faces: the numbers of the speed graphs, the small sans-serif lettering of the sketches, the
+// subscripts of vector names and the case numbers of the carts.
 extern const Face GraphFace;
-extern const Face CaptionFace;
 extern const Face SketchFace;
 extern const Face SubscriptFace;
 extern const Face CaseNumberFace;
+
+// Drawn lettering: the captions ("Рис." and the figure's number), the letters of the
+// sub-figures and the axis labels of the speed graphs.
+extern const DrawnLettering CaptionLetters;
+extern const DrawnLettering SubFigureLetters;
+extern const DrawnLettering AxisLetters;
 
 // Colours of the speed graphs (the text of the question around them is #000000).
 constexpr QRgb GraphInk = 0xff040404;

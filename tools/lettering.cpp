@@ -18,7 +18,6 @@ QFont fontOf(const Face &face)
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setBold(face.bold);
     font.setItalic(face.italic);
-    font.setWordSpacing(face.wordSpacing);
     const QString drawn = QFontInfo(font).family();
     if (drawn != face.family)
         throw std::runtime_error(u"\"%1\" resolves to \"%2\" (package fonts-liberation)."_s
@@ -55,4 +54,28 @@ QRect inkBox(const QString &text, const QFont &font)
     if (ink.isNull())
         throw std::runtime_error(u"\"%1\" draws no ink."_s.arg(text).toStdString());
     return ink.translated(-margin, -2 * margin);
+}
+
+QList<QPoint> drawnInk(const QString &text, const DrawnLettering &lettering)
+{
+    QList<QPoint> ink;
+    int pen = 0;
+    for (const char32_t character : text.toUcs4()) {
+        const auto glyph = lettering.glyphs.constFind(character);
+        if (glyph == lettering.glyphs.constEnd())
+            throw std::runtime_error(u"No drawn glyph for U+%1."_s
+                                         .arg(quint32(character), 4, 16, QLatin1Char('0'))
+                                         .toStdString());
+        const QList<const char *> &rows = *glyph;
+        const int width = int(qstrlen(rows.first()));
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            Q_ASSERT(qstrlen(rows[row]) == uint(width));
+            for (int column = 0; column < width; ++column) {
+                if (rows[row][column] == '#')
+                    ink.append({pen + column, int(row) - lettering.baseline - 1});
+            }
+        }
+        pen += width;
+    }
+    return ink;
 }

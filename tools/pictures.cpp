@@ -278,9 +278,10 @@ const PictureDescription Form9 {
                     { {0, 1.0 / 3}, {2.0 / 3, 1.0 / 3} },
                     { {0, 1.0 / 3}, {2.0 / 3, 2.0 / 3} },
                 },
+                // 2 and 1 one background row apart, 1 a row above the time axis.
                 .notes = {
-                    { u"1"_s, {2.0 / 3, 0},       {3, -3}, LeftBottom },
-                    { u"2"_s, {2.0 / 3, 1.0 / 3}, {3, 0},  LeftMiddle },
+                    { u"1"_s, {2.0 / 3, 0},       {3, -2}, LeftBottom },
+                    { u"2"_s, {2.0 / 3, 1.0 / 3}, {3, -1}, LeftMiddle },
                     { u"3"_s, {2.0 / 3, 2.0 / 3}, {3, 0},  LeftMiddle },
                 },
             },
