@@ -28,6 +28,8 @@ private slots:
     void pressWithoutSelectionChangesNothing();
     void oneOptionGroupPerWindow_data();
     void oneOptionGroupPerWindow();
+    void everyWrongOption_data();
+    void everyWrongOption();
     void wrongCountStopsAtLargest();
     void exitEndsProgram();
     void closingShownWindowEndsProgram();
@@ -134,6 +136,35 @@ void WholeRunTest::oneOptionGroupPerWindow()
     QCOMPARE(run.wrongCount(current.window), 1);
     if (current.next == u"Form11")
         QCOMPARE(run.caption(u"Form11"_s), u" 4"_s);
+}
+
+// Every wrong option of every window, pressed once: its own mark and a count of one, and the
+// window stays.
+void WholeRunTest::everyWrongOption_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("mark");
+    for (const QString &window : QuestionWindows) {
+        for (int option = 1; option <= 3; ++option) {
+            const QString mark = expectedMark(window, option);
+            if (!mark.isEmpty())
+                QTest::addRow("%s-option%d", qPrintable(window.toLower()), option) << window << option << mark;
+        }
+    }
+}
+
+void WholeRunTest::everyWrongOption()
+{
+    QFETCH(QString, window);
+    QFETCH(int, option);
+    QFETCH(QString, mark);
+    TestRun run;
+    QVERIFY2(run.reach(window) && run.select(window, optionName(option)) && run.press(window),
+             qPrintable(run.failure));
+    QCOMPARE(run.caption(window), mark);
+    QCOMPARE(run.wrongCount(window), 1);
+    QCOMPARE(run.shownWindows(), QStringList { window });
 }
 
 void WholeRunTest::wrongCountStopsAtLargest()
