@@ -150,6 +150,7 @@ void KeyboardTest::enterAndEscapePressNothing()
     QWidget *shown = reach(run, window);
     QVERIFY2(shown, qPrintable(run.failure));
     QWidget *target = shown->findChild<QWidget *>(focus);
+    QVERIFY2(target, qPrintable(window + u" has no "_s + focus));
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(focusName(), focus);
     QSignalSpy pressed(run.button(window), &QPushButton::clicked);
