@@ -10,8 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 // The lettering of the pictures as a student reads it at 1x, measured in the bitmaps as the
 // program holds them: the letters that the face at these sizes runs together stand apart, the
-// glyphs that its hinting turns into other letters keep the strokes of their own, and every
-// word space leaves at least 4 background columns.
+// glyphs that its hinting turns into other letters keep the strokes of their own. (The word
+// spaces are held by the picture test's table of text lines.)
 
 namespace {
 
@@ -63,15 +63,6 @@ bool inkInRow(const StoredBitmap &bitmap, int left, int right, int y, QRgb ink)
     return false;
 }
 
-bool inkInColumn(const StoredBitmap &bitmap, int x, int top, int bottom, QRgb ink)
-{
-    for (int y = top; y <= bottom; ++y) {
-        if (inked(bitmap, x, y, ink))
-            return true;
-    }
-    return false;
-}
-
 // The numbers of figure 5(b), top to bottom: 3, 2 and 1, each at the right end of its line.
 const QList<QRect> Figure5Numbers { area(489, 493, 63, 70), area(489, 493, 76, 83), area(489, 493, 85, 92) };
 
@@ -91,8 +82,6 @@ private slots:
     void axisV();
     void subFigureB_data();
     void subFigureB();
-    void wordSpaces_data();
-    void wordSpaces();
 };
 
 void LetteringTest::lettersApart_data()
@@ -262,73 +251,6 @@ void LetteringTest::subFigureB()
         }
     }
     QVERIFY(!same);
-}
-
-void LetteringTest::wordSpaces_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<QRect>("line");
-    QTest::addColumn<int>("spaces");
-    // Every line that holds a space: its ink, and how many word spaces it has.
-    QTest::newRow("form1-line1") << u"form1"_s << area(10, 419, 10, 23) << 6;
-    QTest::newRow("form1-line2") << u"form1"_s << area(10, 372, 28, 41) << 7;
-    QTest::newRow("form1-line3") << u"form1"_s << area(10, 403, 47, 60) << 7;
-    QTest::newRow("form1-line4") << u"form1"_s << area(10, 137, 66, 79) << 1;
-    QTest::newRow("form2-line1") << u"form2"_s << area(6, 448, 9, 22) << 11;
-    QTest::newRow("form2-answer1") << u"form2"_s << area(121, 332, 27, 40) << 4;
-    QTest::newRow("form2-answer2") << u"form2"_s << area(121, 363, 46, 59) << 4;
-    QTest::newRow("form2-answer3") << u"form2"_s << area(121, 226, 64, 77) << 1;
-    QTest::newRow("form3-line1") << u"form3"_s << area(5, 444, 5, 18) << 8;
-    QTest::newRow("form3-line2") << u"form3"_s << area(5, 432, 23, 36) << 8;
-    QTest::newRow("form3-line3") << u"form3"_s << area(5, 379, 42, 55) << 6;
-    QTest::newRow("form4-line1") << u"form4"_s << area(4, 395, 4, 17) << 6;
-    QTest::newRow("form4-line2") << u"form4"_s << area(4, 407, 22, 35) << 8;
-    QTest::newRow("form4-line3") << u"form4"_s << area(4, 413, 41, 54) << 9;
-    QTest::newRow("form5-line1") << u"form5"_s << area(5, 452, 6, 19) << 10;
-    QTest::newRow("form5-answer1") << u"form5"_s << area(76, 108, 24, 34) << 1;
-    QTest::newRow("form5-answer2") << u"form5"_s << area(175, 207, 24, 34) << 1;
-    QTest::newRow("form5-answer3") << u"form5"_s << area(264, 297, 24, 34) << 1;
-    QTest::newRow("form6-line1") << u"form6"_s << area(4, 477, 16, 29) << 10;
-    QTest::newRow("form6-line2") << u"form6"_s << area(4, 449, 34, 47) << 9;
-    QTest::newRow("form6-line3") << u"form6"_s << area(4, 375, 53, 66) << 9;
-    QTest::newRow("form7-line1") << u"form7"_s << area(5, 488, 5, 18) << 9;
-    QTest::newRow("form7-line2") << u"form7"_s << area(5, 399, 23, 36) << 8;
-    QTest::newRow("form7-answer1") << u"form7"_s << area(76, 96, 42, 52) << 1;
-    QTest::newRow("form7-answer2") << u"form7"_s << area(218, 254, 42, 52) << 1;
-    QTest::newRow("form7-answer3") << u"form7"_s << area(313, 348, 42, 52) << 1;
-    QTest::newRow("form8-line1") << u"form8"_s << area(3, 522, 4, 17) << 10;
-    QTest::newRow("form8-line2") << u"form8"_s << area(3, 476, 22, 35) << 10;
-    QTest::newRow("form8-line3") << u"form8"_s << area(3, 507, 40, 53) << 8;
-    QTest::newRow("form8-line4") << u"form8"_s << area(3, 365, 59, 72) << 6;
-    QTest::newRow("form9-line1") << u"form9"_s << area(4, 494, 7, 20) << 10;
-    QTest::newRow("form9-line2") << u"form9"_s << area(4, 502, 25, 38) << 8;
-    QTest::newRow("form9-line3") << u"form9"_s << area(4, 298, 44, 57) << 6;
-    QTest::newRow("form10-line1") << u"form10"_s << area(3, 300, 4, 17) << 7;
-    QTest::newRow("form10-line2") << u"form10"_s << area(3, 334, 22, 35) << 7;
-    QTest::newRow("form10-answer1") << u"form10"_s << area(74, 102, 41, 51) << 1;
-    QTest::newRow("form10-answer2") << u"form10"_s << area(173, 201, 41, 51) << 1;
-    QTest::newRow("form10-answer3") << u"form10"_s << area(263, 291, 41, 51) << 1;
-}
-
-// Letters of one word stand at most 3 columns apart (the "0,5" of question 10 keeps its 3 after
-// the comma); every word space leaves 4 background columns or more between the words' ink.
-void LetteringTest::wordSpaces()
-{
-    QFETCH(QString, picture);
-    QFETCH(QRect, line);
-    QFETCH(int, spaces);
-    const StoredBitmap bitmap = ::picture(picture);
-    QVERIFY(bitmap.isValid());
-    QList<int> gaps;
-    int lastInk = -1;
-    for (int x = line.left(); x <= line.right(); ++x) {
-        if (!inkInColumn(bitmap, x, line.top(), line.bottom(), Black))
-            continue;
-        if (lastInk >= 0 && x - lastInk - 1 >= 4)
-            gaps.append(lastInk + 1);
-        lastInk = x;
-    }
-    QVERIFY2(gaps.size() == spaces, qPrintable(u"%1 gaps of 4 or more"_s.arg(gaps.size())));
 }
 
 QTEST_GUILESS_MAIN(LetteringTest)

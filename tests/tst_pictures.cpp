@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,11 +21,13 @@ namespace {
 // The largest closed inner space of a letter: the bowl of "р" in this serif face at 16 pixels.
 constexpr int LargestInnerSpace = 22;
 
-// A line of text by its ink: its first column and its top and bottom rows.
+// A line of text by its ink: its first column, its top and bottom rows, and how many word spaces
+// part its words.
 struct TextLine {
     int left;
     int top;
     int bottom;
+    int spaces;
 };
 
 // An answer label: a line of text whose ink stays left of column `right`.
@@ -76,8 +79,8 @@ const QList<ExpectedPicture> Pictures {
     { u"Form1"_s, u"Picture1"_s, 622, 192, 358710, 2, Grey,
       { Grey, Black, FigureInk, Grid, GraphLine },
       area(10, 436, 10, 79),
-      { { 10, 10, 23 }, { 10, 28, 41 }, { 10, 47, 60 }, { 10, 66, 79 } },
-      { { { 82, 84, 94 }, 131 }, { { 133, 84, 94 }, 174 }, { { 176, 84, 94 }, 436 } },
+      { { 10, 10, 23, 6 }, { 10, 28, 41, 7 }, { 10, 47, 60, 7 }, { 10, 66, 79, 1 } },
+      { { { 82, 84, 94, 0 }, 131 }, { { 133, 84, 94, 0 }, 174 }, { { 176, 84, 94, 0 }, 436 } },
       // Option3 reaches one column into the digit 3 and covers that column's ends.
       { { u"Option3"_s, 4, area(176, 176, 84, 94) } },
       // The graph with its time-axis label, whose end lies beyond the box's column 600; the caption.
@@ -85,52 +88,52 @@ const QList<ExpectedPicture> Pictures {
     { u"Form2"_s, u"Picture1"_s, 464, 84, 116982, 0, Grey,
       { Grey, Black },
       area(6, 452, 9, 22),
-      { { 6, 9, 22 } },
-      { { { 121, 27, 40 }, 337 }, { { 121, 46, 59 }, 371 }, { { 121, 64, 77 }, 234 } },
+      { { 6, 9, 22, 11 } },
+      { { { 121, 27, 40, 4 }, 337 }, { { 121, 46, 59, 4 }, 371 }, { { 121, 64, 77, 1 }, 234 } },
       {},
       {} },
     { u"Form3"_s, u"Picture1"_s, 574, 107, 184522, 2, BlueGrey,
       { BlueGrey, Black, Grey, FigureInk },
       area(5, 473, 5, 55),
-      { { 5, 5, 18 }, { 5, 23, 36 }, { 5, 42, 55 } },
-      { { { 77, 60, 70 }, 216 }, { { 218, 60, 70 }, 358 }, { { 360, 60, 70 }, 473 } },
+      { { 5, 5, 18, 8 }, { 5, 23, 36, 8 }, { 5, 42, 55, 6 } },
+      { { { 77, 60, 70, 0 }, 216 }, { { 218, 60, 70, 0 }, 358 }, { { 360, 60, 70, 0 }, 473 } },
       {},
       { area(501, 509, 8, 77), area(531, 564, 8, 38), area(524, 556, 47, 77),
         area(523, 550, 86, 97) } },
     { u"Form4"_s, u"Picture1"_s, 470, 79, 111602, 2, Grey,
       { Grey, Black },
       area(4, 459, 4, 54),
-      { { 4, 4, 17 }, { 4, 22, 35 }, { 4, 41, 54 } },
-      { { { 75, 59, 69 }, 215 }, { { 217, 59, 69 }, 358 }, { { 360, 59, 69 }, 459 } },
+      { { 4, 4, 17, 6 }, { 4, 22, 35, 8 }, { 4, 41, 54, 9 } },
+      { { { 75, 59, 69, 0 }, 215 }, { { 217, 59, 69, 0 }, 358 }, { { 360, 59, 69, 0 }, 459 } },
       {},
       {} },
     { u"Form5"_s, u"Picture1"_s, 468, 43, 60426, 0, Grey,
       { Grey, Black },
       area(5, 459, 4, 19),
-      { { 5, 6, 19 } },
-      { { { 76, 24, 34 }, 173 }, { { 175, 24, 34 }, 262 }, { { 264, 24, 34 }, 459 } },
+      { { 5, 6, 19, 10 } },
+      { { { 76, 24, 34, 1 }, 173 }, { { 175, 24, 34, 1 }, 262 }, { { 264, 24, 34, 1 }, 459 } },
       {},
       {} },
     { u"Form6"_s, u"Picture1"_s, 703, 175, 369654, 3, BlueGrey,
       { BlueGrey, Black, Grey, FigureInk, Grid, GraphLine, White },
       area(4, 523, 16, 66),
-      { { 4, 16, 29 }, { 4, 34, 47 }, { 4, 53, 66 } },
-      { { { 80, 71, 81 }, 219 }, { { 221, 71, 81 }, 357 }, { { 359, 71, 81 }, 523 } },
+      { { 4, 16, 29, 10 }, { 4, 34, 47, 9 }, { 4, 53, 66, 9 } },
+      { { { 80, 71, 81, 0 }, 219 }, { { 221, 71, 81, 0 }, 357 }, { { 359, 71, 81, 0 }, 523 } },
       {},
       { area(536, 693, 5, 152), area(597, 624, 158, 169) },
       White },
     { u"Form7"_s, u"Picture1"_s, 499, 59, 88554, 3, Grey,
       { Grey, Black },
       area(5, 491, 5, 36),
-      { { 5, 5, 18 }, { 5, 23, 36 } },
-      { { { 76, 42, 52 }, 216 }, { { 218, 42, 52 }, 311 }, { { 313, 42, 52 }, 491 } },
+      { { 5, 5, 18, 9 }, { 5, 23, 36, 8 } },
+      { { { 76, 42, 52, 1 }, 216 }, { { 218, 42, 52, 1 }, 311 }, { { 313, 42, 52, 1 }, 491 } },
       {},
       {} },
     { u"Form8"_s, u"Picture1"_s, 579, 93, 161874, 3, Grey,
       { Grey, Black },
       area(3, 570, 4, 72),
-      { { 3, 4, 17 }, { 3, 22, 35 }, { 3, 40, 53 }, { 3, 59, 72 } },
-      { { { 79, 77, 87 }, 214 }, { { 216, 77, 87 }, 356 }, { { 358, 77, 87 }, 570 } },
+      { { 3, 4, 17, 10 }, { 3, 22, 35, 10 }, { 3, 40, 53, 8 }, { 3, 59, 72, 6 } },
+      { { { 79, 77, 87, 0 }, 214 }, { { 216, 77, 87, 0 }, 356 }, { { 358, 77, 87, 0 }, 570 } },
       // Option2's top row covers the foot of a descender of the last text line.
       { { u"Option2"_s, 3, area(192, 208, 72, 72) } },
       {} },
@@ -145,16 +148,16 @@ const QList<ExpectedPicture> Pictures {
     { u"Form9"_s, u"Picture1"_s, 550, 143, 236290, 2, BlueGrey,
       { BlueGrey, Black, Grey },
       area(4, 541, 7, 57),
-      { { 4, 7, 20 }, { 4, 25, 38 }, { 4, 44, 57 } },
+      { { 4, 7, 20, 10 }, { 4, 25, 38, 8 }, { 4, 44, 57, 6 } },
       // The digit 1 stands one row lower than 2 and 3.
-      { { { 76, 62, 72 }, 143 }, { { 145, 61, 71 }, 209 }, { { 211, 61, 71 }, 541 } },
+      { { { 76, 62, 72, 0 }, 143 }, { { 145, 61, 71, 0 }, 209 }, { { 211, 61, 71, 0 }, 541 } },
       {},
       { area(345, 402, 49, 113), area(449, 505, 47, 113), area(418, 449, 121, 131) } },
     { u"Form10"_s, u"Picture1"_s, 358, 62, 66766, 2, Grey,
       { Grey, Black },
       area(3, 341, 2, 35),
-      { { 3, 4, 17 }, { 3, 22, 35 } },
-      { { { 74, 41, 51 }, 171 }, { { 173, 41, 51 }, 261 }, { { 263, 41, 51 }, 341 } },
+      { { 3, 4, 17, 7 }, { 3, 22, 35, 7 } },
+      { { { 74, 41, 51, 1 }, 171 }, { { 173, 41, 51, 1 }, 261 }, { { 263, 41, 51, 1 }, 341 } },
       {},
       {} },
 };
@@ -179,7 +182,7 @@ bool inFigure(const ExpectedPicture &expected, QPoint point)
 // out; -1 where there is none.
 TextLine textInk(const StoredBitmap &bitmap, const ExpectedPicture &expected, const QRect &region)
 {
-    TextLine ink { -1, -1, -1 };
+    TextLine ink { -1, -1, -1, 0 };
     for (int y = region.top(); y <= region.bottom(); ++y) {
         for (int x = region.left(); x <= region.right(); ++x) {
             if (bitmap.pixel(x, y) != Black || inFigure(expected, {x, y}))
@@ -224,6 +227,8 @@ private slots:
     void textLines();
     void answerLabels_data() { addPictureRows(); }
     void answerLabels();
+    void wordSpaces_data() { addPictureRows(); }
+    void wordSpaces();
     void optionSquares_data() { addPictureRows(); }
     void optionSquares();
     void innerSpaces_data();
@@ -371,6 +376,33 @@ void PicturesTest::answerLabels()
     for (const AnswerLabel &label : expected.answers) {
         const QString mismatch = misplaced(bitmap, expected, label.ink, label.right);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+}
+
+// Letters of one word stand at most 3 columns apart (the "0,5" of question 10 keeps its 3 after
+// the comma); every word space leaves 4 background columns or more between the words' ink.
+void PicturesTest::wordSpaces()
+{
+    QFETCH(int, picture);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path());
+    QVERIFY(bitmap.isValid());
+    QList<std::pair<TextLine, int>> lines; // each with the column its ink stays left of
+    for (const TextLine &line : expected.lines)
+        lines.append({line, expected.text.right()});
+    for (const AnswerLabel &label : expected.answers)
+        lines.append({label.ink, label.right});
+    for (const auto &[line, right] : lines) {
+        int gaps = 0;
+        int lastInk = -1;
+        for (int x = line.left; x <= right; ++x) {
+            if (textInk(bitmap, expected, area(x, x, line.top, line.bottom)).left < 0)
+                continue;
+            gaps += lastInk >= 0 && x - lastInk - 1 >= 4;
+            lastInk = x;
+        }
+        QVERIFY2(gaps == line.spaces, qPrintable(u"the line of column %1, row %2: %3 gaps of 4 or more, not %4"_s
+                                                     .arg(line.left).arg(line.top).arg(gaps).arg(line.spaces)));
     }
 }
 
