@@ -17,7 +17,7 @@ struct AnswerScript {
     QStringList rightKeys;
 };
 
-// Written by hand from the answer key and the tab order. Tab enters an option group at the
+// The keys written by hand from the expected answers and the tab order. Tab enters an option group at the
 // option that last had the focus (Option1 in a new window); an arrow key moves the focus within
 // the group and, from a selected option, the selection with it.
 extern const QList<AnswerScript> AnswerScripts;

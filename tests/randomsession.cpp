@@ -60,16 +60,6 @@ const std::array<Stroke, 10> Strokes {{
     { Qt::Key_Down,    Qt::NoModifier,    SessionModel::Key::Down,    u"Down"_s },
 }};
 
-const std::array<QString, SessionModel::ResultWindow> WindowNames {
-    u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form4"_s, u"Form5"_s, u"Form6"_s,
-    u"Form7"_s, u"Form8"_s, u"Form9"_s, u"Form10"_s, u"Form11"_s,
-};
-
-QString optionName(int option)
-{
-    return u"Option%1"_s.arg(option);
-}
-
 QString widgetName(const QWidget *widget)
 {
     if (!widget)
@@ -270,7 +260,7 @@ int RandomSession::random(int lowest, int highest)
 
 QString RandomSession::shownName() const
 {
-    return m_model.shownWindow() ? WindowNames[std::size_t(m_model.shownWindow() - 1)] : QString();
+    return m_model.shownWindow() ? AllWindows[m_model.shownWindow() - 1] : QString();
 }
 
 SessionModel::Focus RandomSession::focus() const
@@ -302,8 +292,8 @@ void RandomSession::check()
     for (const QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible())
             shown.append(widget->objectName());
-        for (std::size_t window = 0; window < WindowNames.size(); ++window)
-            instances[window] += widget->objectName() == WindowNames[window];
+        for (qsizetype window = 0; window < AllWindows.size(); ++window)
+            instances[std::size_t(window)] += widget->objectName() == AllWindows[window];
     }
     const QStringList expected = m_model.shownWindow() ? QStringList { shownName() } : QStringList {};
     if (shown != expected)
@@ -324,7 +314,7 @@ void RandomSession::check()
 // WrongCount and its selection; a second load would have reset the count and the selection.
 void RandomSession::checkWindow(int window, int instances)
 {
-    const QString &name = WindowNames[std::size_t(window - 1)];
+    const QString &name = AllWindows[window - 1];
     const Form *form = m_run.toolkit.existingInstance(name);
     if (bool(form) != m_model.exists(window))
         throw mismatch(name, presence(m_model.exists(window)), presence(form));

@@ -1,28 +1,17 @@
 #include "sessionmodel.h"
 
+#include "expectedanswers.h"
+
 #include <cstdlib>
 
 namespace {
 
-// The answers of the ten questions: per option its mark, or "" for the right one.
-const std::array<std::array<std::string, 3>, 10> Answers {{
-    //  Option1  Option2  Option3
-    { "?",   "",    "???" }, // Form1
-    { "?",   "",    "???" }, // Form2
-    { "?",   "???", ""    }, // Form3
-    { "?",   "???", ""    }, // Form4
-    { "",    "?",   "???" }, // Form5
-    { "",    "?",   "???" }, // Form6
-    { "?",   "???", ""    }, // Form7
-    { "",    "???", "???" }, // Form8
-    { "",    "???", "?"   }, // Form9
-    { "?",   "",    "?"   }, // Form10
-}};
-
 // A blank before a number of zero or more, a minus sign before a negative one.
 std::string tallyText(int value)
 {
-    return (value < 0 ? "-" : " ") + std::to_string(std::abs(value));
+    std::string text = std::to_string(std::abs(value));
+    text.insert(text.begin(), value < 0 ? '-' : ' ');
+    return text;
 }
 
 int optionOf(SessionModel::Focus focus)
@@ -50,12 +39,7 @@ SessionModel::SessionModel()
 
 int SessionModel::rightOption(int question)
 {
-    const auto &answers = Answers.at(std::size_t(question - 1));
-    for (std::size_t option = 0; option < answers.size(); ++option) {
-        if (answers[option].empty())
-            return int(option) + 1;
-    }
-    return 0;
+    return ::rightOption(ExpectedQuestions.at(std::size_t(question - 1)));
 }
 
 void SessionModel::select(int option)
@@ -76,8 +60,9 @@ void SessionModel::pressCommand1()
     Window &shown = window(m_shown);
     if (shown.selected == 0)
         return;
-    const std::string &mark = Answers[m_shown - 1][shown.selected - 1];
-    if (!mark.empty()) {
+    const auto &marks = ExpectedQuestions[std::size_t(m_shown - 1)].marks;
+    const std::string_view mark = marks[std::size_t(shown.selected - 1)];
+    if (mark != HandsOver) {
         shown.caption = mark;
         if (shown.wrongCount < LargestWrongCount)
             ++shown.wrongCount;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expectedwindows.h"
 #include "program.h"
 #include "questionform.h"
 #include "recordingend.h"
@@ -29,28 +30,87 @@ public:
         toolkit.defaultInstance(name).Show();
         return window(name);
     }
+    // A control of a window; nullptr when the window does not exist or has no such control.
     QRadioButton *option(const QString &window, const QString &name) const
     {
-        return this->window(window)->findChild<QRadioButton *>(name);
+        const QWidget *form = this->window(window);
+        return form ? form->findChild<QRadioButton *>(name) : nullptr;
     }
     QPushButton *button(const QString &window) const
     {
-        return this->window(window)->findChild<QPushButton *>(QStringLiteral("Command1"));
+        const QWidget *form = this->window(window);
+        return form ? form->findChild<QPushButton *>(QStringLiteral("Command1")) : nullptr;
     }
+    // The caption of the window's Label2, or for a window that does not exist or has no Label2,
+    // a text that says so, which no caption is.
     QString caption(const QString &window) const
     {
-        return this->window(window)->findChild<QLabel *>(QStringLiteral("Label2"))->text();
+        const QWidget *form = this->window(window);
+        const QLabel *label = form ? form->findChild<QLabel *>(QStringLiteral("Label2")) : nullptr;
+        if (!label)
+            return window + (form ? QStringLiteral(" has no Label2") : QStringLiteral(" does not exist"));
+        return label->text();
     }
+    // -1, which no WrongCount is, for a window that is not a question window or does not exist.
     qint16 wrongCount(const QString &window) const
     {
-        return dynamic_cast<QuestionForm &>(*toolkit.existingInstance(window)).WrongCount();
+        const auto *question = dynamic_cast<const QuestionForm *>(toolkit.existingInstance(window));
+        return question ? question->WrongCount() : -1;
     }
 
-    void select(const QString &window, const QString &name) const
+    // The steps of a run, each by mouse on the shown window. A step that cannot be taken, because
+    // the window named is not the one shown or lacks the control, does nothing, says why in
+    // `failure` and gives false; a test function takes each step inside QVERIFY2.
+    bool select(const QString &window, const QString &name)
     {
-        QTest::mouseClick(option(window, name), Qt::LeftButton);
+        if (!isShown(window))
+            return false;
+        QRadioButton *button = option(window, name);
+        if (!button)
+            return fail(window + QStringLiteral(" has no ") + name);
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
     }
-    void press(const QString &window) const { QTest::mouseClick(button(window), Qt::LeftButton); }
+    bool press(const QString &window)
+    {
+        if (!isShown(window))
+            return false;
+        QPushButton *command = button(window);
+        if (!command)
+            return fail(window + QStringLiteral(" has no Command1"));
+        QTest::mouseClick(command, Qt::LeftButton);
+        return true;
+    }
+    // The right option of the question window selected and "Далее" pressed.
+    bool answerRight(const QString &window)
+    {
+        const ExpectedQuestion *question = expectedQuestion(window);
+        if (!question)
+            return fail(window + QStringLiteral(" asks no question"));
+        return select(window, optionName(rightOption(*question))) && press(window);
+    }
+    // Every question before the window answered rightly, in order, so that the window is shown
+    // by the hand-over of the one before it.
+    bool reach(const QString &window)
+    {
+        for (const QString &before : AllWindows) {
+            if (before == window)
+                return isShown(window);
+            if (!answerRight(before))
+                return false;
+        }
+        return fail(QStringLiteral("no window ") + window);
+    }
+    // Whether the window is the one shown; if not, `failure` names it and the windows shown.
+    bool isShown(const QString &window)
+    {
+        failure.clear();
+        const QStringList shown = shownWindows();
+        if (shown == QStringList { window })
+            return true;
+        return fail(QStringLiteral("%1 is not the window shown; shown: %2")
+                        .arg(window, shown.isEmpty() ? QStringLiteral("none") : shown.join(u", ")));
+    }
 
     // The names of the windows on the screen, and how many instances of each window exist.
     QStringList shownWindows() const
@@ -72,4 +132,12 @@ public:
 
     RecordingEnd end;
     Toolkit toolkit { physicsTest(), end };
+    QString failure;
+
+private:
+    bool fail(const QString &reason)
+    {
+        failure = reason;
+        return false;
+    }
 };

@@ -1,3 +1,4 @@
+#include "expectedwindows.h"
 #include "testrun.h"
 
 #include <QFontDatabase>
@@ -9,17 +10,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QStringList QuestionWindows { u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form4"_s, u"Form5"_s,
-                                    u"Form6"_s, u"Form7"_s, u"Form8"_s, u"Form9"_s, u"Form10"_s };
-const QStringList AllWindows = QuestionWindows + QStringList { u"Form11"_s };
-
-template<typename Widget>
-Widget *control(QWidget *window, const QString &name)
+// The failure when a window lacks a control the test looks for.
+QString missing(const QString &window, const QString &control)
 {
-    auto *found = window->findChild<Widget *>(name);
-    if (!found)
-        qFatal("%s has no %s", qPrintable(window->objectName()), qPrintable(name));
-    return found;
+    return window + u" has no "_s + control;
 }
 
 // The pixels of a grab that differ from the window's background.
@@ -97,7 +91,9 @@ void AppearanceTest::fonts()
     QFETCH(int, weight);
     QFETCH(QString, text);
     TestRun run;
-    const QFont font = ::control<QWidget>(run.showWindow(window), control)->font();
+    const QWidget *shown = run.showWindow(window)->findChild<QWidget *>(control);
+    QVERIFY2(shown, qPrintable(missing(window, control)));
+    const QFont font = shown->font();
     QCOMPARE(font.family(), u"Times New Roman"_s);
     QCOMPARE(font.pointSizeF(), points);
 
@@ -117,9 +113,7 @@ void AppearanceTest::fonts()
 // Windows, option buttons and picture boxes keep Qt's default font.
 void AppearanceTest::defaultFonts_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const QString &window : AllWindows)
-        QTest::newRow(qPrintable(window.toLower())) << window;
+    addWindowRows(AllWindows);
 }
 
 void AppearanceTest::defaultFonts()
@@ -163,9 +157,9 @@ void AppearanceTest::labelColours()
     QApplication::setPalette(palette);
 
     TestRun run;
-    run.showWindow(window);
+    QLabel *shown = run.showWindow(window)->findChild<QLabel *>(label);
+    QVERIFY2(shown, qPrintable(missing(window, label)));
     run.toolkit.existingInstance(window)->label(label).setCaption(caption);
-    QLabel *shown = control<QLabel>(run.window(window), label);
     const QColor expected = schemeColour ? scheme : QColor(Qt::black);
     const QColor other = schemeColour ? QColor(Qt::black) : scheme;
     QCOMPARE(shown->palette().color(QPalette::WindowText), expected);
@@ -190,9 +184,9 @@ void AppearanceTest::labelsCentred()
     QFETCH(QString, label);
     QFETCH(QString, caption);
     TestRun run;
-    QWidget *shown = run.showWindow(window);
+    QLabel *text = run.showWindow(window)->findChild<QLabel *>(label);
+    QVERIFY2(text, qPrintable(missing(window, label)));
     run.toolkit.existingInstance(window)->label(label).setCaption(caption);
-    QLabel *text = control<QLabel>(shown, label);
     QCOMPARE(text->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     const QImage image = text->grab().toImage();
     const QRect ink = inkBounds(image, text->palette().color(QPalette::Window));
@@ -240,7 +234,8 @@ void AppearanceTest::plainPushButton()
     TestRun run;
     QWidget *shown = run.showWindow(window);
     QCOMPARE(shown->findChildren<QPushButton *>().size(), 1);
-    const QPushButton *button = control<QPushButton>(shown, u"Command1"_s);
+    const QPushButton *button = shown->findChild<QPushButton *>(u"Command1"_s);
+    QVERIFY2(button, qPrintable(missing(window, u"Command1"_s)));
     QCOMPARE(button->text(), caption);
     QVERIFY(QKeySequence::mnemonic(button->text()).isEmpty());
     QVERIFY(!button->isDefault());
@@ -268,7 +263,8 @@ void AppearanceTest::optionCaptionsNeverShow()
     QFETCH(QString, window);
     QFETCH(QString, option);
     TestRun run;
-    QRadioButton *button = control<QRadioButton>(run.showWindow(window), option);
+    QRadioButton *button = run.showWindow(window)->findChild<QRadioButton *>(option);
+    QVERIFY2(button, qPrintable(missing(window, option)));
     QCOMPARE(button->text(), option);
     QVERIFY(!button->isChecked());
     for (const bool checked : { false, true }) {
@@ -297,7 +293,8 @@ void AppearanceTest::pictureBoxes()
     QFETCH(QString, box);
     TestRun run;
     QWidget *shown = run.showWindow(window);
-    QWidget *picture = control<QWidget>(shown, box);
+    QWidget *picture = shown->findChild<QWidget *>(box);
+    QVERIFY2(picture, qPrintable(missing(window, box)));
     QCOMPARE(picture->contentsRect(), picture->rect());
     QCOMPARE(picture->focusPolicy(), Qt::StrongFocus);
     QVERIFY(QTest::qWaitForWindowActive(shown));

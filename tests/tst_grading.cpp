@@ -12,7 +12,8 @@ class GradingTest : public QObject
 private slots:
     void grade_data();
     void grade();
-    void totalAddsInOrder();
+    void totalWrong_data();
+    void totalWrong();
 };
 
 void GradingTest::grade_data()
@@ -39,9 +40,12 @@ void GradingTest::grade_data()
     QTest::newRow("thirty-one") << 31.0 << u"-2"_s;
     QTest::newRow("forty-four") << 44.0 << u"-6"_s;
     QTest::newRow("largest") << 327670.0 << u"-81912"_s;
-    QTest::newRow("half-to-even-down") << 1.5 << u" 4"_s;   // 18.5 -> 18 -> 4
-    QTest::newRow("half-to-even-up") << 0.5 << u" 5"_s;     // 19.5 -> 20 -> 5
-    QTest::newRow("half-negative") << 22.5 << u" 0"_s;      // -2.5 -> -2 -> 0
+    // A half of 20 - TotalWrong goes to the even neighbour before the division. Each of these
+    // halves has an odd neighbour on the other side of a multiple of 4, so rounding it down or
+    // toward zero (19.5 to 19) or up (-3.5 to -3) gives another grade. Rounding halves away from
+    // zero gives the same grade for every total, since the multiples of 4 are even.
+    QTest::newRow("half-to-even-up") << 0.5 << u" 5"_s;     // 19.5 -> 20 -> 5, not 19 -> 4
+    QTest::newRow("half-to-even-down") << 23.5 << u"-1"_s;  // -3.5 -> -4 -> -1, not -3 -> 0
 }
 
 void GradingTest::grade()
@@ -51,12 +55,34 @@ void GradingTest::grade()
     QCOMPARE(FormatTally(Grade(totalWrong)), caption);
 }
 
-void GradingTest::totalAddsInOrder()
+void GradingTest::totalWrong_data()
 {
-    QCOMPARE(TotalWrong({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), 0.0);
-    QCOMPARE(TotalWrong({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 55.0);
-    QCOMPARE(TotalWrong({32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}),
-             327670.0);
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<double>("total");
+    QTest::newRow("none") << QList<double> { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } << 0.0;
+    QTest::newRow("one-to-ten") << QList<double> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 } << 55.0;
+    QTest::newRow("largest") << QList<double> { 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767 }
+                             << 327670.0;
+    // Past 2^53 a double holds only even numbers, and a sum halfway between two goes to the one
+    // whose last bit is 0: 2^53 + 1 stays 2^53, and 2^53 + 9 becomes 2^53 + 8. Added from the
+    // left, each 1 after 2^53 is lost; added in any other order, the ones first meet each other.
+    QTest::newRow("large-first") << QList<double> { 9007199254740992.0, 1, 1, 1, 1, 1, 1, 1, 1, 1 }
+                                 << 9007199254740992.0;
+    QTest::newRow("large-last") << QList<double> { 1, 1, 1, 1, 1, 1, 1, 1, 1, 9007199254740992.0 }
+                                << 9007199254741000.0;
+}
+
+// Nine additions from left to right.
+void GradingTest::totalWrong()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(double, total);
+    std::array<double, 10> read {};
+    QCOMPARE(values.size(), qsizetype(read.size()));
+    std::copy(values.cbegin(), values.cend(), read.begin());
+    // Exactly: QCOMPARE holds doubles this close to be equal.
+    const double sum = TotalWrong(read);
+    QVERIFY2(sum == total, qPrintable(u"%1, not %2"_s.arg(sum, 0, 'f', 1).arg(total, 0, 'f', 1)));
 }
 
 QTEST_GUILESS_MAIN(GradingTest)

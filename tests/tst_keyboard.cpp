@@ -8,18 +8,17 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Answers every question before the window right, with the mouse, so that the window is shown
-// by its hand-over.
+// by its hand-over, and waits until it has the keyboard; nullptr, with the reason in the run's
+// failure, when it does not come.
 QWidget *reach(TestRun &run, const QString &window)
 {
-    for (const AnswerScript &script : AnswerScripts) {
-        if (script.window == window)
-            break;
-        run.select(script.window, script.right);
-        run.press(script.window);
-    }
+    if (!run.reach(window))
+        return nullptr;
     QWidget *shown = run.window(window);
-    if (!shown || !QTest::qWaitForWindowActive(shown))
-        qFatal("%s is not the active window", qPrintable(window));
+    if (!QTest::qWaitForWindowActive(shown)) {
+        run.failure = window + u" is shown but not the active window"_s;
+        return nullptr;
+    }
     return shown;
 }
 
@@ -72,14 +71,18 @@ void KeyboardTest::tabOrder_data()
     QTest::addColumn<QStringList>("walk");
     const QStringList question { u"Command1"_s, u"Picture1"_s, u"Option1"_s, u"Option2"_s, u"Option3"_s };
     const QStringList questionWalk { u"Command1"_s, u"Picture1"_s, u"Option1"_s };
-    QTest::newRow("form1") << u"Form1"_s
-                           << QStringList { u"Picture1"_s, u"Option1"_s, u"Option2"_s, u"Option3"_s, u"Command1"_s }
-                           << QStringList { u"Picture1"_s, u"Option1"_s, u"Command1"_s };
-    for (const QString &window : { u"Form2"_s, u"Form3"_s, u"Form4"_s, u"Form5"_s, u"Form6"_s, u"Form7"_s,
-                                   u"Form9"_s, u"Form10"_s })
-        QTest::newRow(qPrintable(window.toLower())) << window << question << questionWalk;
-    QTest::newRow("form8") << u"Form8"_s << question + QStringList { u"Picture2"_s }
-                           << questionWalk + QStringList { u"Picture2"_s };
+    for (const QString &window : QuestionWindows) {
+        QStringList chain = question;
+        QStringList walk = questionWalk;
+        if (window == u"Form1") {
+            chain = QStringList { u"Picture1"_s, u"Option1"_s, u"Option2"_s, u"Option3"_s, u"Command1"_s };
+            walk = QStringList { u"Picture1"_s, u"Option1"_s, u"Command1"_s };
+        } else if (window == u"Form8") {
+            chain.append(u"Picture2"_s);
+            walk.append(u"Picture2"_s);
+        }
+        QTest::newRow(qPrintable(window.toLower())) << window << chain << walk;
+    }
     QTest::newRow("form11") << u"Form11"_s << QStringList { u"Command1"_s } << QStringList { u"Command1"_s };
 }
 
@@ -90,6 +93,7 @@ void KeyboardTest::tabOrder()
     QFETCH(QStringList, walk);
     TestRun run;
     QWidget *shown = reach(run, window);
+    QVERIFY2(shown, qPrintable(run.failure));
     QCOMPARE(focusName(), chain.first());
 
     QStringList focusChain;
@@ -144,7 +148,9 @@ void KeyboardTest::enterAndEscapePressNothing()
     QFETCH(QString, focus);
     TestRun run;
     QWidget *shown = reach(run, window);
+    QVERIFY2(shown, qPrintable(run.failure));
     QWidget *target = shown->findChild<QWidget *>(focus);
+    QVERIFY2(target, qPrintable(window + u" has no "_s + focus));
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(focusName(), focus);
     QSignalSpy pressed(run.button(window), &QPushButton::clicked);

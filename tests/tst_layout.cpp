@@ -42,9 +42,7 @@ void LayoutTest::initTestCase()
 
 void LayoutTest::windows_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const WindowPlaces &places : WindowPlacesTable)
-        QTest::newRow(qPrintable(places.name.toLower())) << places.name;
+    addWindowRows(AllWindows);
 }
 
 // Client size, and per control its container, its rectangle and its place among its siblings;

@@ -1,6 +1,9 @@
 #include "picturecolours.h"
 #include "storedbitmap.h"
+#include "visiblepictures.h"
+#include "windowplaces.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -8,6 +11,7 @@
 #include <QTest>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,27 +21,33 @@ namespace {
 // The largest closed inner space of a letter: the bowl of "р" in this serif face at 16 pixels.
 constexpr int LargestInnerSpace = 22;
 
-// An answer label: its ink starts in column `left` and stays within the box.
-struct AnswerLabel {
+// A line of text by its ink: its first column, its top and bottom rows, and how many word spaces
+// part its words.
+struct TextLine {
     int left;
     int top;
     int bottom;
-    int right;
-    QRect box() const { return area(left, right, top, bottom); }
+    int spaces;
 };
 
-// An option button over the picture, in picture pixels (twips / 15, to the nearest pixel), and
-// the ink its 17 x 17 square may cover: how many pixels, and where they lie.
-struct OptionSquare {
-    QPoint place;
-    int inkPixels = 0;
-    QRect ink = {};
-    QRect square() const { return QRect(place, QSize(17, 17)); }
+// An answer label: a line of text whose ink stays left of column `right`.
+struct AnswerLabel {
+    TextLine ink;
+    int right;
+    QRect box() const { return area(ink.left, right, ink.top, ink.bottom); }
+};
+
+// The ink that the 17 x 17 square of an option button over the picture covers: how many pixels,
+// and where they lie. Every other option button covers none.
+struct CoveredInk {
+    QString option;
+    int pixels;
+    QRect ink;
 };
 
 struct ExpectedPicture {
-    const char *name;
-    QString path;
+    QString window;
+    QString box;
     int width;
     int height;
     int fileSize;
@@ -45,85 +55,110 @@ struct ExpectedPicture {
     QRgb background;
     QList<QRgb> colours; // every colour the picture may hold
     QRect text;          // null where the picture holds no text
+    QList<TextLine> lines; // of the text, from the top
     QList<AnswerLabel> answers;
-    QList<OptionSquare> options;
+    QList<CoveredInk> coveredInk;
     QList<QRect> figures;
     std::optional<QRgb> lastColumn = {};
+
+    // The bitmap among the program's resources, as its window's box shows it.
+    const VisiblePicture &visible() const
+    {
+        for (const VisiblePicture &picture : VisiblePictures) {
+            if (picture.window == window && picture.box == box)
+                return picture;
+        }
+        qFatal("no picture in %s %s", qPrintable(window), qPrintable(box));
+    }
+    QString path() const { return visible().picture; }
 };
 
+// The text lines and the answer labels by their ink, measured once from the pictures as drawn:
+// the letters of a line may change, its first column and its top and bottom rows may not.
 const QList<ExpectedPicture> Pictures {
-    { "form1", u":/pictures/form1.bmp"_s, 622, 192, 358710, 2, Grey,
+    { u"Form1"_s, u"Picture1"_s, 622, 192, 358710, 2, Grey,
       { Grey, Black, FigureInk, Grid, GraphLine },
       area(10, 436, 10, 79),
-      { { 82, 84, 94, 131 }, { 133, 84, 94, 174 }, { 176, 84, 94, 436 } },
+      { { 10, 10, 23, 6 }, { 10, 28, 41, 7 }, { 10, 47, 60, 7 }, { 10, 66, 79, 1 } },
+      { { { 82, 84, 94, 0 }, 131 }, { { 133, 84, 94, 0 }, 174 }, { { 176, 84, 94, 0 }, 436 } },
       // Option3 reaches one column into the digit 3 and covers that column's ends.
-      { { { 64, 80 } }, { { 112, 80 } }, { { 160, 80 }, 4, area(176, 176, 84, 94) } },
+      { { u"Option3"_s, 4, area(176, 176, 84, 94) } },
       // The graph with its time-axis label, whose end lies beyond the box's column 600; the caption.
       { area(454, 611, 18, 165), area(510, 539, 172, 182) } },
-    { "form2", u":/pictures/form2.bmp"_s, 464, 84, 116982, 0, Grey,
+    { u"Form2"_s, u"Picture1"_s, 464, 84, 116982, 0, Grey,
       { Grey, Black },
       area(6, 452, 9, 22),
-      { { 121, 27, 40, 337 }, { 121, 44, 59, 371 }, { 121, 64, 77, 234 } },
-      { { { 104, 24 } }, { { 104, 42 } }, { { 104, 61 } } },
+      { { 6, 9, 22, 11 } },
+      { { { 121, 27, 40, 4 }, 337 }, { { 121, 46, 59, 4 }, 371 }, { { 121, 64, 77, 1 }, 234 } },
+      {},
       {} },
-    { "form3", u":/pictures/form3.bmp"_s, 574, 107, 184522, 2, BlueGrey,
+    { u"Form3"_s, u"Picture1"_s, 574, 107, 184522, 2, BlueGrey,
       { BlueGrey, Black, Grey, FigureInk },
       area(5, 473, 5, 55),
-      { { 77, 60, 70, 216 }, { 218, 60, 70, 358 }, { 360, 60, 70, 473 } },
-      { { { 56, 56 } }, { { 192, 56 } }, { { 336, 56 } } },
+      { { 5, 5, 18, 8 }, { 5, 23, 36, 8 }, { 5, 42, 55, 6 } },
+      { { { 77, 60, 70, 0 }, 216 }, { { 218, 60, 70, 0 }, 358 }, { { 360, 60, 70, 0 }, 473 } },
+      {},
       { area(501, 509, 8, 77), area(531, 564, 8, 38), area(524, 556, 47, 77),
         area(523, 550, 86, 97) } },
-    { "form4", u":/pictures/form4.bmp"_s, 470, 79, 111602, 2, Grey,
+    { u"Form4"_s, u"Picture1"_s, 470, 79, 111602, 2, Grey,
       { Grey, Black },
       area(4, 459, 4, 54),
-      { { 75, 59, 69, 215 }, { 217, 59, 69, 358 }, { 360, 59, 69, 459 } },
-      { { { 56, 56 } }, { { 192, 56 } }, { { 336, 56 } } },
+      { { 4, 4, 17, 6 }, { 4, 22, 35, 8 }, { 4, 41, 54, 9 } },
+      { { { 75, 59, 69, 0 }, 215 }, { { 217, 59, 69, 0 }, 358 }, { { 360, 59, 69, 0 }, 459 } },
+      {},
       {} },
-    { "form5", u":/pictures/form5.bmp"_s, 468, 43, 60426, 0, Grey,
+    { u"Form5"_s, u"Picture1"_s, 468, 43, 60426, 0, Grey,
       { Grey, Black },
       area(5, 459, 4, 19),
-      { { 76, 24, 34, 173 }, { 175, 24, 34, 262 }, { 264, 24, 34, 459 } },
-      { { { 56, 24 } }, { { 152, 24 } }, { { 247, 24 } } },
+      { { 5, 6, 19, 10 } },
+      { { { 76, 24, 34, 1 }, 173 }, { { 175, 24, 34, 1 }, 262 }, { { 264, 24, 34, 1 }, 459 } },
+      {},
       {} },
-    { "form6", u":/pictures/form6.bmp"_s, 703, 175, 369654, 3, BlueGrey,
+    { u"Form6"_s, u"Picture1"_s, 703, 175, 369654, 3, BlueGrey,
       { BlueGrey, Black, Grey, FigureInk, Grid, GraphLine, White },
       area(4, 523, 16, 66),
-      { { 80, 71, 81, 219 }, { 221, 71, 81, 357 }, { 359, 71, 81, 523 } },
-      { { { 56, 68 } }, { { 200, 68 } }, { { 336, 68 } } },
+      { { 4, 16, 29, 10 }, { 4, 34, 47, 9 }, { 4, 53, 66, 9 } },
+      { { { 80, 71, 81, 0 }, 219 }, { { 221, 71, 81, 0 }, 357 }, { { 359, 71, 81, 0 }, 523 } },
+      {},
       { area(536, 693, 5, 152), area(597, 624, 158, 169) },
       White },
-    { "form7", u":/pictures/form7.bmp"_s, 499, 59, 88554, 3, Grey,
+    { u"Form7"_s, u"Picture1"_s, 499, 59, 88554, 3, Grey,
       { Grey, Black },
       area(5, 491, 5, 36),
-      { { 76, 42, 52, 216 }, { 218, 42, 52, 311 }, { 313, 42, 52, 491 } },
-      { { { 56, 40 } }, { { 200, 40 } }, { { 296, 40 } } },
+      { { 5, 5, 18, 9 }, { 5, 23, 36, 8 } },
+      { { { 76, 42, 52, 1 }, 216 }, { { 218, 42, 52, 1 }, 311 }, { { 313, 42, 52, 1 }, 491 } },
+      {},
       {} },
-    { "form8", u":/pictures/form8.bmp"_s, 579, 93, 161874, 3, Grey,
+    { u"Form8"_s, u"Picture1"_s, 579, 93, 161874, 3, Grey,
       { Grey, Black },
       area(3, 570, 4, 72),
-      { { 79, 77, 87, 214 }, { 216, 77, 87, 356 }, { 358, 77, 87, 570 } },
+      { { 3, 4, 17, 10 }, { 3, 22, 35, 10 }, { 3, 40, 53, 8 }, { 3, 59, 72, 6 } },
+      { { { 79, 77, 87, 0 }, 214 }, { { 216, 77, 87, 0 }, 356 }, { { 358, 77, 87, 0 }, 570 } },
       // Option2's top row covers the foot of a descender of the last text line.
-      { { { 56, 72 } }, { { 192, 72 }, 3, area(192, 208, 72, 72) }, { { 336, 72 } } },
+      { { u"Option2"_s, 3, area(192, 208, 72, 72) } },
       {} },
-    { "form8-picture2", u":/pictures/form8-picture2.bmp"_s, 266, 127, 101654, 2, BlueGrey,
+    { u"Form8"_s, u"Picture2"_s, 266, 127, 101654, 2, BlueGrey,
       { BlueGrey, Black },
+      {},
       {},
       {},
       {},
       { area(72, 154, 7, 39), area(9, 91, 53, 87), area(97, 168, 53, 87), area(184, 257, 53, 87),
         area(9, 257, 91, 100), area(109, 139, 109, 120) } },
-    { "form9", u":/pictures/form9.bmp"_s, 550, 143, 236290, 2, BlueGrey,
+    { u"Form9"_s, u"Picture1"_s, 550, 143, 236290, 2, BlueGrey,
       { BlueGrey, Black, Grey },
       area(4, 541, 7, 57),
+      { { 4, 7, 20, 10 }, { 4, 25, 38, 8 }, { 4, 44, 57, 6 } },
       // The digit 1 stands one row lower than 2 and 3.
-      { { 76, 62, 72, 143 }, { 145, 61, 71, 209 }, { 211, 61, 71, 541 } },
-      { { { 56, 59 } }, { { 128, 59 } }, { { 192, 59 } } },
+      { { { 76, 62, 72, 0 }, 143 }, { { 145, 61, 71, 0 }, 209 }, { { 211, 61, 71, 0 }, 541 } },
+      {},
       { area(345, 402, 49, 113), area(449, 505, 47, 113), area(418, 449, 121, 131) } },
-    { "form10", u":/pictures/form10.bmp"_s, 358, 62, 66766, 2, Grey,
+    { u"Form10"_s, u"Picture1"_s, 358, 62, 66766, 2, Grey,
       { Grey, Black },
       area(3, 341, 2, 35),
-      { { 74, 41, 51, 171 }, { 173, 41, 51, 261 }, { 263, 41, 51, 341 } },
-      { { { 56, 40 } }, { { 152, 40 } }, { { 240, 40 } } },
+      { { 3, 4, 17, 7 }, { 3, 22, 35, 7 } },
+      { { { 74, 41, 51, 1 }, 171 }, { { 173, 41, 51, 1 }, 261 }, { { 263, 41, 51, 1 }, 341 } },
+      {},
       {} },
 };
 
@@ -131,7 +166,7 @@ void addPictureRows()
 {
     QTest::addColumn<int>("picture");
     for (qsizetype i = 0; i < Pictures.size(); ++i)
-        QTest::newRow(Pictures[i].name) << int(i);
+        QTest::newRow(qPrintable(QFileInfo(Pictures[i].path()).baseName())) << int(i);
 }
 
 bool inFigure(const ExpectedPicture &expected, QPoint point)
@@ -143,16 +178,32 @@ bool inFigure(const ExpectedPicture &expected, QPoint point)
     return false;
 }
 
-// The leftmost column of the box that holds text ink, or -1.
-int firstInkColumn(const StoredBitmap &bitmap, const QRect &box)
+// The first column and the top and bottom rows of the black ink in the region, the figures left
+// out; -1 where there is none.
+TextLine textInk(const StoredBitmap &bitmap, const ExpectedPicture &expected, const QRect &region)
 {
-    for (int x = box.left(); x <= box.right(); ++x) {
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            if (bitmap.pixel(x, y) == Black)
-                return x;
+    TextLine ink { -1, -1, -1, 0 };
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (bitmap.pixel(x, y) != Black || inFigure(expected, {x, y}))
+                continue;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.top = ink.top < 0 ? y : ink.top;
+            ink.bottom = y;
         }
     }
-    return -1;
+    return ink;
+}
+
+// Where a line's ink lies if not where it should, seen from one column left of its first column
+// to column `right` and from one row above it to one row below: empty where it lies right.
+QString misplaced(const StoredBitmap &bitmap, const ExpectedPicture &expected, const TextLine &line, int right)
+{
+    const TextLine ink = textInk(bitmap, expected, area(line.left - 1, right, line.top - 1, line.bottom + 1));
+    if (ink.left == line.left && ink.top == line.top && ink.bottom == line.bottom)
+        return {};
+    return u"the line of column %1, rows %2 to %3 has its ink from column %4, rows %5 to %6"_s.arg(line.left)
+        .arg(line.top).arg(line.bottom).arg(ink.left).arg(ink.top).arg(ink.bottom);
 }
 
 } // namespace
@@ -172,8 +223,12 @@ private slots:
     void inkInItsRegions();
     void figuresInTheirRegions_data() { addPictureRows(); }
     void figuresInTheirRegions();
+    void textLines_data() { addPictureRows(); }
+    void textLines();
     void answerLabels_data() { addPictureRows(); }
     void answerLabels();
+    void wordSpaces_data() { addPictureRows(); }
+    void wordSpaces();
     void optionSquares_data() { addPictureRows(); }
     void optionSquares();
     void innerSpaces_data();
@@ -184,8 +239,8 @@ void PicturesTest::header()
 {
     QFETCH(int, picture);
     const ExpectedPicture &expected = Pictures[picture];
-    const StoredBitmap bitmap(expected.path);
-    QVERIFY2(bitmap.isValid(), qPrintable(expected.path));
+    const StoredBitmap bitmap(expected.path());
+    QVERIFY2(bitmap.isValid(), qPrintable(expected.path()));
 
     const int stride = expected.width * 3 + expected.padding;
     QCOMPARE(bitmap.bytes.size(), expected.fileSize);
@@ -216,7 +271,7 @@ void PicturesTest::colours()
 {
     QFETCH(int, picture);
     const ExpectedPicture &expected = Pictures[picture];
-    const StoredBitmap bitmap(expected.path);
+    const StoredBitmap bitmap(expected.path());
     QVERIFY(bitmap.isValid());
     QSet<QRgb> used;
     for (int y = 0; y < expected.height; ++y) {
@@ -235,7 +290,7 @@ void PicturesTest::figuresInTheirRegions()
 {
     QFETCH(int, picture);
     const ExpectedPicture &expected = Pictures[picture];
-    const StoredBitmap bitmap(expected.path);
+    const StoredBitmap bitmap(expected.path());
     QVERIFY(bitmap.isValid());
     for (int y = 0; y < expected.height; ++y) {
         for (int x = 0; x < expected.width; ++x) {
@@ -258,7 +313,7 @@ void PicturesTest::edges()
 {
     QFETCH(int, picture);
     const ExpectedPicture &expected = Pictures[picture];
-    const StoredBitmap bitmap(expected.path);
+    const StoredBitmap bitmap(expected.path());
     QVERIFY(bitmap.isValid());
     const int last = expected.width - 1;
     const QRgb lastColumn = expected.lastColumn.value_or(expected.background);
@@ -278,7 +333,7 @@ void PicturesTest::inkInItsRegions()
 {
     QFETCH(int, picture);
     const ExpectedPicture &expected = Pictures[picture];
-    const StoredBitmap bitmap(expected.path);
+    const StoredBitmap bitmap(expected.path());
     QVERIFY(bitmap.isValid());
     bool textInk = false;
     for (int y = 0; y < expected.height; ++y) {
@@ -296,30 +351,84 @@ void PicturesTest::inkInItsRegions()
     QCOMPARE(textInk, !expected.text.isNull());
 }
 
+// Each line of the question text stands at its own rows from its own first column, so a line
+// moved by a pixel, the middle ones too, shows.
+void PicturesTest::textLines()
+{
+    QFETCH(int, picture);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path());
+    QVERIFY(bitmap.isValid());
+    QCOMPARE(expected.lines.isEmpty(), expected.text.isNull());
+    for (const TextLine &line : expected.lines) {
+        const QString mismatch = misplaced(bitmap, expected, line, expected.text.right());
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+}
+
+// Each answer label likewise, and nothing just left of it in its rows: the label begins there.
 void PicturesTest::answerLabels()
 {
     QFETCH(int, picture);
     const ExpectedPicture &expected = Pictures[picture];
-    const StoredBitmap bitmap(expected.path);
+    const StoredBitmap bitmap(expected.path());
     QVERIFY(bitmap.isValid());
     for (const AnswerLabel &label : expected.answers) {
-        QCOMPARE(firstInkColumn(bitmap, label.box()), label.left);
-        // Nothing just left of it in its rows: the label begins there.
-        QCOMPARE(firstInkColumn(bitmap, area(label.left - 1, label.left - 1, label.top - 1,
-                                             label.bottom + 1)),
-                 -1);
+        const QString mismatch = misplaced(bitmap, expected, label.ink, label.right);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 }
 
+// Letters of one word stand at most 3 columns apart (the "0,5" of question 10 keeps its 3 after
+// the comma); every word space leaves 4 background columns or more between the words' ink.
+void PicturesTest::wordSpaces()
+{
+    QFETCH(int, picture);
+    const ExpectedPicture &expected = Pictures[picture];
+    const StoredBitmap bitmap(expected.path());
+    QVERIFY(bitmap.isValid());
+    QList<std::pair<TextLine, int>> lines; // each with the column its ink stays left of
+    for (const TextLine &line : expected.lines)
+        lines.append({line, expected.text.right()});
+    for (const AnswerLabel &label : expected.answers)
+        lines.append({label.ink, label.right});
+    for (const auto &[line, right] : lines) {
+        int gaps = 0;
+        int lastInk = -1;
+        for (int x = line.left; x <= right; ++x) {
+            if (textInk(bitmap, expected, area(x, x, line.top, line.bottom)).left < 0)
+                continue;
+            gaps += lastInk >= 0 && x - lastInk - 1 >= 4;
+            lastInk = x;
+        }
+        QVERIFY2(gaps == line.spaces, qPrintable(u"the line of column %1, row %2: %3 gaps of 4 or more, not %4"_s
+                                                     .arg(line.left).arg(line.top).arg(gaps).arg(line.spaces)));
+    }
+}
+
+// The option buttons stand over Picture1, each at its place in the window less the box's place.
 void PicturesTest::optionSquares()
 {
     QFETCH(int, picture);
     const ExpectedPicture &expected = Pictures[picture];
-    const StoredBitmap bitmap(expected.path);
+    const StoredBitmap bitmap(expected.path());
     QVERIFY(bitmap.isValid());
-    for (const OptionSquare &option : expected.options) {
+    const VisiblePicture &visible = expected.visible();
+    const QStringList options = expected.box == u"Picture1" ? QStringList { u"Option1"_s, u"Option2"_s, u"Option3"_s }
+                                                             : QStringList {};
+    int coveredFound = 0;
+    for (const QString &name : options) {
+        const QRect place = windowPlaces(expected.window).control(name).rect;
+        QVERIFY2(QRect(visible.boxAt, visible.boxSize).contains(place), qPrintable(name));
+        CoveredInk option { name, 0, {} };
+        for (const CoveredInk &covered : expected.coveredInk) {
+            if (covered.option == name) {
+                option = covered;
+                ++coveredFound;
+            }
+        }
         int ink = 0;
-        const QRect square = option.square();
+        const QRect square = place.translated(-visible.boxAt);
         for (int y = square.top(); y <= square.bottom(); ++y) {
             for (int x = square.left(); x <= square.right(); ++x) {
                 if (bitmap.pixel(x, y) == expected.background)
@@ -329,8 +438,9 @@ void PicturesTest::optionSquares()
                 QVERIFY2(option.ink.contains(QPoint(x, y)), qPrintable(u"%1, %2"_s.arg(x).arg(y)));
             }
         }
-        QCOMPARE(ink, option.inkPixels);
+        QCOMPARE(ink, option.pixels);
     }
+    QCOMPARE(coveredFound, expected.coveredInk.size());
 }
 
 // On the pictures with a #E0DFE3 ground the spaces that the letters of the question close in
@@ -340,7 +450,7 @@ void PicturesTest::innerSpaces_data()
     QTest::addColumn<int>("picture");
     for (qsizetype i = 0; i < Pictures.size(); ++i) {
         if (Pictures[i].background == BlueGrey && !Pictures[i].text.isNull())
-            QTest::newRow(Pictures[i].name) << int(i);
+            QTest::newRow(qPrintable(QFileInfo(Pictures[i].path()).baseName())) << int(i);
     }
 }
 
@@ -348,7 +458,7 @@ void PicturesTest::innerSpaces()
 {
     QFETCH(int, picture);
     const ExpectedPicture &expected = Pictures[picture];
-    const StoredBitmap bitmap(expected.path);
+    const StoredBitmap bitmap(expected.path());
     QVERIFY(bitmap.isValid());
     const int width = expected.width;
     const int height = expected.height;

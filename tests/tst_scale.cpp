@@ -59,9 +59,7 @@ void ScaleTest::initTestCase()
 
 void ScaleTest::windows_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const WindowPlaces &places : WindowPlacesTable)
-        QTest::newRow(qPrintable(places.name.toLower())) << places.name;
+    addWindowRows(AllWindows);
 }
 
 void ScaleTest::windows()
@@ -81,6 +79,7 @@ void ScaleTest::windows()
 
     for (const ControlPlace &place : expected.controls) {
         QWidget *control = shown->findChild<QWidget *>(place.name);
+        QVERIFY2(control, qPrintable(window + u" has no "_s + place.name));
         const QImage alone = paintedAlone(control);
         const QPoint origin = place.rect.topLeft() * Scale;
         const QList<QRect> covering = coveringRects(expected, place);

@@ -19,8 +19,9 @@ struct VisiblePicture {
     QSize shown;
 };
 
-// The eleven pictures, written by hand from the boxes' places and sizes, the client areas and
-// the bitmaps' sizes.
+// The eleven pictures: which bitmap each box shows and how much of it, written by hand from the
+// boxes' places and sizes, the client areas and the bitmaps' sizes; the places themselves are
+// those of the windows' places.
 extern const QList<VisiblePicture> VisiblePictures;
 
 // The pictures of one window: one, or two on Form8.

@@ -24,8 +24,6 @@ struct WindowPlaces {
     const ControlPlace &control(QStringView name) const;
 };
 
-// The eleven windows, written by hand in pixels from the printed layouts: 15 twips to a pixel,
-// a position between pixels to the nearest.
-extern const QList<WindowPlaces> WindowPlacesTable;
-
+// One of the eleven windows, written by hand in pixels from the printed layouts: 15 twips to a
+// pixel, a position between pixels to the nearest.
 const WindowPlaces &windowPlaces(QStringView window);

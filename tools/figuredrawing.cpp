@@ -1,16 +1,58 @@
 #include "figuredrawing.h"
 
-#include "figuregeometry.h"
 #include "figurepen.h"
+#include "figurestyle.h"
 
 #include <QImage>
 
 #include <algorithm>
-#include <stdexcept>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Arrowheads as the half-widths of their columns (or rows), from the tip back.
+constexpr std::array SmallHead { 0, 1, 1, 2, 2 };
+constexpr std::array LargeHead { 0, 1, 1, 2, 2, 3, 3 };
+
+// The speed graphs' scale and the parts every one has.
+namespace SpeedScale {
+constexpr int PixelsPerSecond = 12;
+constexpr int PixelsPerSpeed = 24; // a metre per second
+constexpr int Seconds = 10;
+constexpr int Speed = 5;
+constexpr int GridSeconds = 2;
+constexpr int TimeOvershoot = 11;  // from the grid's right edge to the time axis' tip
+constexpr int SpeedOvershoot = 13; // from the grid's top to the speed axis' tip
+constexpr int Tick = 3;
+constexpr int TickLabelGap = 2;     // from a tick's end to its label's ink
+constexpr int SpeedLabelGap = 3;    // from the speed axis' head to its label
+constexpr int TimeLabelGap = 3;     // from the time axis' tip to its label
+constexpr int LineThickness = 2;
+}
+
+// The carts, in pixels from the body's top-left pixel.
+namespace CartShape {
+constexpr int Length = 63;
+constexpr int Height = 14;      // the outline's top row to the strip's bottom row
+constexpr int Strip = 3;        // the solid strip along the bottom of the body
+constexpr int ForceRow = 5;     // the row of the point of application and its arrow
+constexpr int PointRadius = 2;
+constexpr int WheelRadius = 3;
+constexpr int WheelRow = 17;    // the wheels' centres
+constexpr int Ground = 21;
+constexpr int NumberGap = 4;    // rows between the ground and the case number
+constexpr int Wheels[] { 7, 23, 39, 55 }; // the wheels' centre columns
+}
+
+// The small graphs, in pixels.
+namespace SmallGraphShape {
+constexpr int StrokeThickness = 3;
+constexpr QPoint Zero { -3, 2 };  // from the origin to the top-right pixel of the 0's ink
+constexpr int LabelGap = 2;       // from an axis' head to its label
+constexpr int LetterDrop = 10;    // from the time axis to the top of the sub-figure letter
+}
 
 int maxHalfWidth(std::span<const int> head)
 {
@@ -23,7 +65,7 @@ QPoint graphPixel(const SpeedGraph &graph, QPointF at)
     return graph.origin + QPoint(qRound(at.x() * PixelsPerSecond), -qRound(at.y() * PixelsPerSpeed));
 }
 
-void drawSpeedGraph(FigurePen &pen, const SpeedGraph &graph)
+void draw(FigurePen &pen, const SpeedGraph &graph)
 {
     using namespace SpeedScale;
     const QPoint origin = graph.origin;
@@ -56,10 +98,10 @@ void drawSpeedGraph(FigurePen &pen, const SpeedGraph &graph)
         pen.text({QString::number(seconds), {column(seconds), timeLabelsTop},
                   Qt::AlignHCenter | Qt::AlignTop}, GraphFace);
     }
-    pen.text({SpeedAxisLabel, speedTip + QPoint(maxHalfWidth(LargeHead) + SpeedLabelGap + 1, 0),
-              Qt::AlignLeft | Qt::AlignTop}, GraphFace);
-    pen.text({TimeAxisLabel, timeTip + QPoint(TimeLabelGap + 1, 0), Qt::AlignLeft | Qt::AlignVCenter},
-             GraphFace);
+    pen.text({u"v, м/с"_s, speedTip + QPoint(maxHalfWidth(LargeHead) + SpeedLabelGap + 1, 0),
+              Qt::AlignLeft | Qt::AlignTop}, AxisLetters);
+    pen.text({u"t, с"_s, timeTip + QPoint(TimeLabelGap + 1, 0), Qt::AlignLeft | Qt::AlignVCenter},
+             AxisLetters);
 
     pen.setColour(GraphLine);
     for (const QList<QPointF> &line : graph.lines) {
@@ -70,14 +112,14 @@ void drawSpeedGraph(FigurePen &pen, const SpeedGraph &graph)
     pen.setColour(GraphInk);
     for (const GraphNote &note : graph.notes)
         pen.text({note.text, graphPixel(graph, note.at) + note.offset, note.alignment}, GraphFace);
-    pen.text(graph.caption, CaptionFace);
+    pen.text(graph.caption, CaptionLetters);
 }
 
-void drawBallFigure(FigurePen &pen, const BallFigure &figure)
+void draw(FigurePen &pen, const BallFigure &figure)
 {
     pen.setColour(GraphInk);
     for (const FigureText &letter : figure.letters)
-        pen.text(letter, SketchFace);
+        pen.text(letter, SubFigureLetters);
     pen.circle(figure.ball, figure.ballRadius);
     pen.arrow(figure.resultant, SmallHead);
     pen.vectorLabel(figure.resultantLabel);
@@ -88,7 +130,7 @@ void drawBallFigure(FigurePen &pen, const BallFigure &figure)
         pen.arrow(direction, SmallHead);
     for (const FigureText &number : figure.directionNumbers)
         pen.text(number, SketchFace);
-    pen.text(figure.caption, CaptionFace);
+    pen.text(figure.caption, CaptionLetters);
 }
 
 void drawCart(FigurePen &pen, const CartDrawing &cart)
@@ -118,12 +160,12 @@ void drawCart(FigurePen &pen, const CartDrawing &cart)
                   Qt::AlignHCenter | Qt::AlignTop}, CaseNumberFace);
 }
 
-void drawCartFigure(FigurePen &pen, const CartFigure &figure)
+void draw(FigurePen &pen, const CartFigure &figure)
 {
     pen.setColour(SketchInk);
     for (const CartDrawing &cart : figure.carts)
         drawCart(pen, cart);
-    pen.text(figure.caption, CaptionFace);
+    pen.text(figure.caption, CaptionLetters);
 }
 
 QPoint graphPixel(const SmallGraph &graph, QPointF at)
@@ -145,37 +187,25 @@ void drawSmallGraph(FigurePen &pen, const SmallGraph &graph)
     pen.text({u"t"_s, timeTip + QPoint(LabelGap + 1, 0), Qt::AlignLeft | Qt::AlignVCenter},
              SketchFace);
     pen.text({graph.letter, origin + QPoint(graph.width / 2, LetterDrop), Qt::AlignHCenter | Qt::AlignTop},
-             SketchFace);
+             SubFigureLetters);
     for (const GraphStroke &stroke : graph.strokes)
         pen.line(graphPixel(graph, stroke.from), graphPixel(graph, stroke.to), StrokeThickness);
     for (const GraphNote &note : graph.notes)
         pen.text({note.text, graphPixel(graph, note.at) + note.offset, note.alignment}, SketchFace);
 }
 
-void drawSmallGraphFigure(FigurePen &pen, const SmallGraphFigure &figure)
+void draw(FigurePen &pen, const SmallGraphFigure &figure)
 {
     pen.setColour(SketchInk);
     for (const SmallGraph &graph : figure.graphs)
         drawSmallGraph(pen, graph);
-    pen.text(figure.caption, CaptionFace);
+    pen.text(figure.caption, CaptionLetters);
 }
 
 } // namespace
 
-void drawFigure(int number, QImage &picture)
+void drawFigure(const Figure &figure, QImage &picture)
 {
     FigurePen pen(picture);
-    switch (number) {
-    case 1:
-        return drawSpeedGraph(pen, Figure1);
-    case 2:
-        return drawBallFigure(pen, Figure2);
-    case 3:
-        return drawSpeedGraph(pen, Figure3);
-    case 4:
-        return drawCartFigure(pen, Figure4);
-    case 5:
-        return drawSmallGraphFigure(pen, Figure5);
-    }
-    throw std::invalid_argument("There are five figures, numbered 1 to 5.");
+    std::visit([&pen](const auto &kind) { draw(pen, kind); }, figure);
 }

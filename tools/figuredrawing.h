@@ -1,6 +1,8 @@
 #pragma once
 
+#include "figures.h"
+
 class QImage;
 
-// Draws figure `number` (1 to 5) into the picture it belongs to, over what is there already.
-void drawFigure(int number, QImage &picture);
+// Draws the figure into the picture it belongs to, over what is there already.
+void drawFigure(const Figure &figure, QImage &picture);

@@ -1,13 +1,8 @@
 #include "figurepen.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
+#include "figurestyle.h"
+
 #include <QImage>
-#include <QRawFont>
-
-#include <stdexcept>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -16,52 +11,6 @@ namespace {
 constexpr int BarRise = 2;
 constexpr int SubscriptDrop = 2;
 constexpr int SubscriptGap = 1;
-
-QFont fontOf(const FigureFace &face)
-{
-    QFont font(face.family);
-    font.setPixelSize(face.pixels);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setWordSpacing(face.wordSpacing);
-    const QString drawn = QFontInfo(font).family();
-    if (drawn != face.family)
-        throw std::runtime_error(u"\"%1\" resolves to \"%2\" (package fonts-liberation)."_s
-                                     .arg(face.family, drawn).toStdString());
-    return font;
-}
-
-// The ink of `text` drawn with its origin at (0, 0), the origin as QPainter::drawText takes it.
-QRect inkBox(const QString &text, const QFont &font)
-{
-    // The face itself, without the fallback faces that Qt would fill a gap from.
-    const QRawFont face = QRawFont::fromFont(font);
-    for (const char32_t character : text.toUcs4()) {
-        if (!face.supportsCharacter(character))
-            throw std::runtime_error(u"\"%1\" has no glyph for U+%2."_s
-                                         .arg(font.family())
-                                         .arg(quint32(character), 4, 16, QLatin1Char('0'))
-                                         .toStdString());
-    }
-    const int margin = font.pixelSize();
-    QImage scratch(QFontMetrics(font).horizontalAdvance(text) + 2 * margin, 3 * margin, QImage::Format_RGB32);
-    scratch.fill(Qt::white);
-    QPainter painter(&scratch);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(margin, 2 * margin), text);
-    painter.end();
-    QRect ink;
-    for (int y = 0; y < scratch.height(); ++y) {
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (scratch.pixel(x, y) != QColor(Qt::white).rgb())
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    if (ink.isNull())
-        throw std::runtime_error(u"\"%1\" draws no ink."_s.arg(text).toStdString());
-    return ink.translated(-margin, -2 * margin);
-}
 
 // The top-left pixel of a box of `size` whose point named by `alignment` lies at `anchor`; a
 // centred box of even size has its extra pixel right of or below the anchor.
@@ -148,13 +97,24 @@ void FigurePen::fill(const QRect &rect)
     m_painter.fillRect(rect, m_painter.pen().color());
 }
 
-void FigurePen::text(const FigureText &text, const FigureFace &face)
+void FigurePen::text(const FigureText &text, const Face &face)
 {
     const QFont font = fontOf(face);
     const QRect ink = inkBox(text.text, font);
     m_painter.setFont(font);
     m_painter.drawText(alignedTopLeft(ink.size(), text.anchor, text.alignment) - ink.topLeft(),
                        text.text);
+}
+
+void FigurePen::text(const FigureText &text, const DrawnLettering &lettering)
+{
+    const QList<QPoint> ink = drawnInk(text.text, lettering);
+    QRect box;
+    for (const QPoint pixel : ink)
+        box |= QRect(pixel, QSize(1, 1));
+    const QPoint shift = alignedTopLeft(box.size(), text.anchor, text.alignment) - box.topLeft();
+    for (const QPoint pixel : ink)
+        fill(QRect(pixel + shift, QSize(1, 1)));
 }
 
 void FigurePen::vectorLabel(const VectorLabel &label)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "figuregeometry.h"
+#include "figures.h"
+#include "lettering.h"
 
 #include <QPainter>
 #include <QRect>
@@ -25,7 +26,8 @@ public:
     void circle(QPoint centre, int radius);
     void disc(QPoint centre, int radius);
     void fill(const QRect &rect);
-    void text(const FigureText &text, const FigureFace &face);
+    void text(const FigureText &text, const Face &face);
+    void text(const FigureText &text, const DrawnLettering &lettering);
     void vectorLabel(const VectorLabel &label);
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "figures.h"
+
 #include <QColor>
 #include <QList>
 #include <QSize>
@@ -23,8 +25,8 @@ struct TextLine {
     QList<TextRun> runs;
 };
 
-// One question picture: its file, size and colours, the lines of the question and the answer
-// labels. Pixel coordinates from the top-left pixel (0, 0), y downward.
+// One question picture: its file, size and colours, the lines of the question, the answer labels
+// and the figure. Pixel coordinates from the top-left pixel (0, 0), y downward.
 struct PictureDescription {
     QString fileName;
     QSize size;
@@ -34,6 +36,6 @@ struct PictureDescription {
     QList<TextLine> question;
     QList<TextLine> answers;
     std::optional<QRgb> lastColumn = {};
-    // The figure drawn over the text, 1 to 5; 0: none.
-    int figure = 0;
+    // Drawn over the text.
+    std::optional<Figure> figure = {};
 };

@@ -17,6 +17,6 @@ QImage drawPicture(const PictureDescription &picture)
     paintInk(image, question);
     paintInk(image, textInk(picture.size, picture.answers));
     if (picture.figure)
-        drawFigure(picture.figure, image);
+        drawFigure(*picture.figure, image);
     return image;
 }

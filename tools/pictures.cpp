@@ -12,8 +12,16 @@ constexpr TextStyle Bold = TextStyle::Bold;
 constexpr TextStyle BoldItalic = TextStyle::BoldItalic;
 constexpr TextStyle Subscript = TextStyle::BoldSubscript;
 
+constexpr Qt::Alignment LeftTop = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment LeftBottom = Qt::AlignLeft | Qt::AlignBottom;
+constexpr Qt::Alignment CentreTop = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment CentreBottom = Qt::AlignHCenter | Qt::AlignBottom;
+constexpr Qt::Alignment RightTop = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
+
 // Each line: the column of its first ink, its baseline row, its runs. The answers stand in the
-// order of Option1, Option2 and Option3.
+// order of Option1, Option2 and Option3. Figures in picture pixels.
 
 const PictureDescription Form1 {
     .fileName = u"form1.bmp"_s,
@@ -31,7 +39,23 @@ const PictureDescription Form1 {
         { 133, 94, {{ u"2"_s }} },
         { 176, 94, {{ u"3"_s }} },
     },
-    .figure = 1,
+    // Figure 1: three lines from 0 s, 3 m/s. The time axis' label ends past column 600, where the
+    // picture box cuts the picture off.
+    .figure = SpeedGraph {
+        .origin = {464, 151},
+        .lines = {
+            { {0, 3}, {10, 5} },
+            { {0, 3}, {10, 3} },
+            { {0, 3}, {10, 0} },
+        },
+        .notes = {
+            //  text     at (s, m/s)  offset    ink's point
+            { u"1"_s, {10, 5}, {3, 0},  LeftMiddle },
+            { u"2"_s, {10, 3}, {3, 0},  LeftMiddle },
+            { u"3"_s, {10, 0}, {3, -5}, LeftBottom },
+        },
+        .caption = { u"Рис.1"_s, {524, 182}, CentreBottom },
+    },
 };
 
 const PictureDescription Form2 {
@@ -66,7 +90,32 @@ const PictureDescription Form3 {
         { 218, 70, {{ u"2"_s }} },
         { 360, 70, {{ u"3"_s }} },
     },
-    .figure = 2,
+    // Figure 2: (a) above, (b) below.
+    .figure = BallFigure {
+        .letters = {
+            { u"а)"_s, {501, 23}, LeftMiddle },
+            { u"б)"_s, {501, 62}, LeftMiddle },
+        },
+        .ball = {537, 21},
+        .ballRadius = 6,
+        .resultant = { {537, 21}, {537, 34} },
+        .resultantLabel = { u"R"_s, {}, {541, 38}, LeftBottom },
+        .velocity = { {549, 21}, {563, 21} },
+        .velocityLabel = { u"v"_s, {561, 15}, CentreBottom },
+        .dot = {540, 50},
+        .dotRadius = 2,
+        .directions = {
+            { {540, 50}, {524, 50} },
+            { {540, 50}, {556, 50} },
+            { {540, 50}, {540, 66} },
+        },
+        .directionNumbers = {
+            { u"1"_s, {524, 55}, LeftTop },
+            { u"2"_s, {556, 55}, RightTop },
+            { u"3"_s, {540, 69}, CentreTop },
+        },
+        .caption = { u"Рис.2"_s, {536, 97}, CentreBottom },
+    },
 };
 
 const PictureDescription Form4 {
@@ -117,7 +166,19 @@ const PictureDescription Form6 {
         { 359, 81, {{ u"3"_s }} },
     },
     .lastColumn = White,
-    .figure = 3,
+    // Figure 3: one broken line, rising, level and falling.
+    .figure = SpeedGraph {
+        .origin = {546, 138},
+        .lines = {
+            { {0, 0}, {4, 3}, {6, 3}, {10, 0} },
+        },
+        .notes = {
+            { u"1"_s, {2, 1.5}, {-7, 0}, RightMiddle },
+            { u"2"_s, {5, 3},   {0, -4}, CentreBottom },
+            { u"3"_s, {8, 1.5}, {5, 0},  LeftMiddle },
+        },
+        .caption = { u"Рис.3"_s, {610, 169}, CentreBottom },
+    },
 };
 
 const PictureDescription Form7 {
@@ -163,7 +224,19 @@ const PictureDescription Form8Picture2 {
     .innerSpaces = BlueGrey,
     .question = {},
     .answers = {},
-    .figure = 4,
+    // Figure 4: the first cart, then the second cart once for every case. F1 starts a quarter of
+    // the body's length from its left end; case 1 mirrors that point and keeps F1's length (36 px),
+    // case 2 is three fifths of it, case 3 starts at F1's point and is 1.6 times as long.
+    .figure = CartFigure {
+        .carts = {
+            //  body      point  force  label                                  case
+            { {92, 18},   16,   -36,  { u"F"_s, u"1"_s, {72, 7},   LeftTop },  {} },
+            { {9, 66},    46,    36,  { u"F"_s, u"2"_s, {91, 53},  RightTop }, u"1"_s },
+            { {97, 66},   46,    22,  { u"F"_s, u"2"_s, {165, 53}, RightTop }, u"2"_s },
+            { {184, 66},  16,    57,  { u"F"_s, u"2"_s, {257, 53}, RightTop }, u"3"_s },
+        },
+        .caption = { u"Рис.4"_s, {124, 120}, CentreBottom },
+    },
 };
 
 const PictureDescription Form9 {
@@ -181,7 +254,40 @@ const PictureDescription Form9 {
         { 145, 71, {{ u"2"_s }} },
         { 211, 71, {{ u"3"_s }} },
     },
-    .figure = 5,
+    // Figure 5: (a) a constant speed; (b) a resultant of zero on the time axis, a constant one at a
+    // third of the axis and a rising one from the same start to twice that height.
+    .figure = SmallGraphFigure {
+        .graphs = {
+            {
+                .origin = {353, 94},
+                .width = 44,
+                .height = 42,
+                .vertical = u"v"_s,
+                .letter = u"а)"_s,
+                .strokes = { { {0, 0.5}, {0.8, 0.5} } },
+                .notes = {},
+            },
+            {
+                .origin = {457, 94},
+                .width = 43,
+                .height = 42,
+                .vertical = u"R"_s,
+                .letter = u"б)"_s,
+                .strokes = {
+                    { {0, 0},       {2.0 / 3, 0} },
+                    { {0, 1.0 / 3}, {2.0 / 3, 1.0 / 3} },
+                    { {0, 1.0 / 3}, {2.0 / 3, 2.0 / 3} },
+                },
+                // 2 and 1 one background row apart, 1 a row above the time axis.
+                .notes = {
+                    { u"1"_s, {2.0 / 3, 0},       {3, -2}, LeftBottom },
+                    { u"2"_s, {2.0 / 3, 1.0 / 3}, {3, -1}, LeftMiddle },
+                    { u"3"_s, {2.0 / 3, 2.0 / 3}, {3, 0},  LeftMiddle },
+                },
+            },
+        },
+        .caption = { u"Рис.5"_s, {433, 131}, CentreBottom },
+    },
 };
 
 const PictureDescription Form10 {

@@ -1,11 +1,13 @@
 #include "textdrawing.h"
 
-#include <QFontInfo>
+#include "lettering.h"
+
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRawFont>
 
-#include <stdexcept>
+#include <algorithm>
+#include <climits>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,86 +16,76 @@ namespace {
 constexpr QRgb Ink = 0xff000000;
 constexpr QRgb Paper = 0xffffffff;
 
-// "Times New Roman" is what the pictures ask for; on Debian fontconfig maps it to the
-// metric-compatible Liberation Serif, and the committed pictures are drawn in that face.
-const QString Family = u"Times New Roman"_s;
-const QString DrawnFace = u"Liberation Serif"_s;
-
 // 12 points at 96 dots per inch. The face's own hinting at this size gives capitals and digits
 // 11 pixels, lower-case letters 8.
 constexpr int TextPixels = 16;
 constexpr int SubscriptPixels = 11;
 constexpr int SubscriptDrop = 3;
 
+// Letter pairs whose ink the face at this size runs together, so that they read as one glyph
+// ("кг" as "кт", "м/" as one letter): the second letter moves right until a background column
+// parts them.
+const QList<QString> ApartPairs { u"кг"_s, u"м/"_s };
+// The least number of background columns between the ink of two words; the face's space leaves
+// 3 after a "к".
+constexpr int WordGap = 4;
+
 QFont fontFor(TextStyle style)
 {
-    QFont font(Family);
-    font.setPixelSize(style == TextStyle::BoldSubscript ? SubscriptPixels : TextPixels);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setBold(style != TextStyle::Regular);
-    font.setItalic(style == TextStyle::BoldItalic);
-    const QString face = QFontInfo(font).family();
-    if (face != DrawnFace)
-        throw std::runtime_error(u"\"%1\" resolves to \"%2\", not to \"%3\" (package fonts-liberation)."_s
-                                     .arg(Family, face, DrawnFace).toStdString());
-    return font;
+    return fontOf({ u"Liberation Serif"_s, style == TextStyle::BoldSubscript ? SubscriptPixels : TextPixels,
+                    style != TextStyle::Regular, style == TextStyle::BoldItalic });
 }
 
-// Draws the runs one after another, the pen starting at `pen` on the baseline row. Qt's text
-// origin is the row below it.
-void drawRuns(QPainter &painter, QPoint pen, const QList<TextRun> &runs)
+// A part of a line drawn with one drawText call: `pen` from the line's start, on its baseline;
+// `ink` relative to the pen, null for blanks.
+struct Piece {
+    QString text;
+    TextStyle style;
+    int pen;
+    QRect ink;
+};
+
+// The background columns that must stand between the ink before `character`, which follows
+// `previous` in the line, and its own; 0 where the face's own spacing holds.
+int gapBefore(QChar previous, QChar character)
 {
+    if (previous == u' ' && character != u' ')
+        return WordGap;
+    if (ApartPairs.contains(QString(previous) + character))
+        return 1;
+    return 0;
+}
+
+// The line cut before every character that asks for a gap, the pieces set one after another with
+// the face's advances and moved right where a gap asks for more room than those leave.
+QList<Piece> setLine(const QList<TextRun> &runs)
+{
+    QList<Piece> pieces;
+    int pen = 0;
+    std::optional<int> inkRight;
+    QChar previous;
     for (const TextRun &run : runs) {
         const QFont font = fontFor(run.style);
-        // The face itself, without the fallback faces that Qt would fill a gap from.
-        const QRawFont face = QRawFont::fromFont(font);
-        for (const char32_t character : run.text.toUcs4()) {
-            if (!face.supportsCharacter(character))
-                throw std::runtime_error(u"\"%1\" has no glyph for U+%2."_s
-                                             .arg(DrawnFace)
-                                             .arg(quint32(character), 4, 16, QLatin1Char('0'))
-                                             .toStdString());
-        }
-        const int drop = run.style == TextStyle::BoldSubscript ? SubscriptDrop : 0;
-        painter.setFont(font);
-        painter.drawText(pen + QPoint(0, drop + 1), run.text);
-        pen.rx() += QFontMetrics(font).horizontalAdvance(run.text);
-    }
-}
-
-int leftmostInkColumn(const QImage &image)
-{
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (isInk(image.pixel(x, y)))
-                return x;
+        qsizetype start = 0;
+        while (start < run.text.size()) {
+            const int gap = gapBefore(previous, run.text[start]);
+            qsizetype end = start + 1;
+            while (end < run.text.size() && gapBefore(run.text[end - 1], run.text[end]) == 0)
+                ++end;
+            const QString text = run.text.mid(start, end - start);
+            const QRect ink = text.trimmed().isEmpty() ? QRect() : inkBox(text, font);
+            if (!ink.isNull()) {
+                if (inkRight && gap > 0)
+                    pen = std::max(pen, *inkRight + 1 + gap - ink.left());
+                inkRight = pen + ink.right();
+            }
+            pieces.append({text, run.style, pen, ink});
+            pen += QFontMetrics(font).horizontalAdvance(text);
+            previous = run.text[end - 1];
+            start = end;
         }
     }
-    throw std::runtime_error("A text line draws no ink.");
-}
-
-QImage blank(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Paper);
-    return image;
-}
-
-// How far right of the pen the line's first ink column lies (negative where a glyph reaches
-// left of its origin).
-int inkOffset(const TextLine &line)
-{
-    constexpr int Margin = 16;
-    int width = 2 * Margin;
-    for (const TextRun &run : line.runs)
-        width += QFontMetrics(fontFor(run.style)).horizontalAdvance(run.text);
-    QImage scratch = blank({width, 3 * TextPixels});
-    QPainter painter(&scratch);
-    painter.setPen(QColor::fromRgb(Ink));
-    drawRuns(painter, {Margin, 2 * TextPixels}, line.runs);
-    painter.end();
-    return leftmostInkColumn(scratch) - Margin;
+    return pieces;
 }
 
 } // namespace
@@ -105,11 +97,25 @@ bool isInk(QRgb pixel)
 
 QImage textInk(QSize size, const QList<TextLine> &lines)
 {
-    QImage ink = blank(size);
+    QImage ink(size, QImage::Format_RGB32);
+    ink.fill(Paper);
     QPainter painter(&ink);
     painter.setPen(QColor::fromRgb(Ink));
-    for (const TextLine &line : lines)
-        drawRuns(painter, {line.left - inkOffset(line), line.baseline}, line.runs);
+    for (const TextLine &line : lines) {
+        const QList<Piece> pieces = setLine(line.runs);
+        int firstInk = INT_MAX;
+        for (const Piece &piece : pieces) {
+            if (!piece.ink.isNull())
+                firstInk = std::min(firstInk, piece.pen + piece.ink.left());
+        }
+        // Qt's text origin is the row below the baseline.
+        const QPoint start(line.left - firstInk, line.baseline + 1);
+        for (const Piece &piece : pieces) {
+            const int drop = piece.style == TextStyle::BoldSubscript ? SubscriptDrop : 0;
+            painter.setFont(fontFor(piece.style));
+            painter.drawText(start + QPoint(piece.pen, drop), piece.text);
+        }
+    }
     return ink;
 }
 
