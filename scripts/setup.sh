@@ -5,10 +5,12 @@
 set -euo pipefail
 
 # What building and running the program needs; the tests need more, among it the Windows
-# resource compiler of the MinGW binutils, for the test that compiles the resource script.
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+# resource compiler of the MinGW binutils, for the test that compiles the resource script. The
+# toolkit asks the window manager for a window's frame over X: hence libxcb.
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation pkg-config libxcb1-dev)
+# The real-window runs take place under a light window manager as well as under none.
 test_packages=(binutils-mingw-w64-x86-64 xvfb xauth xdotool x11-utils imagemagick
-               desktop-file-utils dbus-daemon locales clang-14 libclang-rt-14-dev)
+               desktop-file-utils dbus-daemon locales openbox clang-14 libclang-rt-14-dev)
 bench_packages=(xvfb xauth dbus-daemon time linux-perf)
 
 ensure_packages() {

@@ -3,8 +3,7 @@
 #include "storedbitmap.h"
 #include "visiblepictures.h"
 
-#include <QImage>
-#include <QString>
+#include <QRect>
 
 #include <algorithm>
 
@@ -20,7 +19,7 @@ QString colourName(QRgb colour)
 } // namespace
 
 QString pictureMismatch(const QImage &screen, QPoint client, const VisiblePicture &picture,
-                        const QList<QRect> &covered, QRgb boxBackground)
+                        const QList<DrawnOver> &over, QRgb boxBackground)
 {
     const StoredBitmap bitmap(picture.picture);
     if (!bitmap.isValid())
@@ -34,18 +33,23 @@ QString pictureMismatch(const QImage &screen, QPoint client, const VisiblePictur
     for (int y = visibleBox.top(); y <= visibleBox.bottom(); ++y) {
         for (int x = visibleBox.left(); x <= visibleBox.right(); ++x) {
             const QPoint point(x, y);
-            if (std::any_of(covered.cbegin(), covered.cend(),
-                            [point](const QRect &rect) { return rect.contains(point); }))
-                continue;
             const QPoint inBox = point - picture.boxAt;
-            const bool inBitmap = inBox.x() < picture.shown.width() && inBox.y() < picture.shown.height();
-            const QRgb expected = inBitmap ? bitmap.pixel(inBox.x(), inBox.y()) : boxBackground;
+            const auto control = std::find_if(over.cbegin(), over.cend(), [point](const DrawnOver &drawn) {
+                return QRect(drawn.at, drawn.image.size()).contains(point);
+            });
+            QRgb expected = boxBackground;
+            QString what = u"box pixel %1, %2"_s.arg(inBox.x()).arg(inBox.y());
+            if (control != over.cend()) {
+                expected = control->image.pixel(point - control->at);
+                what += u" under "_s + control->name;
+            } else if (inBox.x() < picture.shown.width() && inBox.y() < picture.shown.height()) {
+                expected = bitmap.pixel(inBox.x(), inBox.y());
+            }
             const QRgb actual = screen.pixel(client + point);
             if ((actual & RGB_MASK) == (expected & RGB_MASK))
                 continue;
             if (differing++ == 0)
-                first = u"box pixel %1, %2 is %3, not %4"_s.arg(inBox.x()).arg(inBox.y())
-                            .arg(colourName(actual), colourName(expected));
+                first = u"%1 is %2, not %3"_s.arg(what, colourName(actual), colourName(expected));
         }
     }
     if (differing == 0)

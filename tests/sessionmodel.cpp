@@ -80,11 +80,11 @@ void SessionModel::closeShown()
     m_exitCode = 0;
 }
 
-// The keyboard as the program has it: Command1 is neither a default nor a cancel button and does
-// not press itself on Enter, so Return, Enter and Escape change nothing wherever the focus is;
-// Tab and Shift+Tab only move the focus; Space presses the focused control; an arrow key moves
-// the focus among the options of the window's one group and carries the selection along when the
-// option it leaves was selected.
+// The keyboard as the program has it: Command1 is neither a default nor a cancel button, so
+// Return and Enter press it only while it has the focus, as Space does, and Escape changes
+// nothing wherever the focus is; Tab and Shift+Tab only move the focus; Space presses the focused
+// control; an arrow key moves the focus among the options of the window's one group and carries
+// the selection along when the option it leaves was selected.
 void SessionModel::keyPressed(Key key, Focus before, Focus after)
 {
     if (ended())
@@ -96,6 +96,11 @@ void SessionModel::keyPressed(Key key, Focus before, Focus after)
         else if (optionOf(before) != 0)
             select(optionOf(before));
         break;
+    case Key::Return:
+    case Key::Enter:
+        if (before == Focus::Command1)
+            pressCommand1();
+        break;
     case Key::Left:
     case Key::Right:
     case Key::Up:
@@ -106,8 +111,6 @@ void SessionModel::keyPressed(Key key, Focus before, Focus after)
         break;
     case Key::Tab:
     case Key::Backtab:
-    case Key::Return:
-    case Key::Enter:
     case Key::Escape:
         break;
     }

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(VisiblePicture)
 
 // Each picture box shows its bitmap pixel for pixel from its top-left corner, cut off at the
 // box's edges and at the client area, the box's own background beyond the bitmap, and the option
-// buttons drawn over it.
+// buttons drawn over it: in a button's box the button shows, not the picture under it.
 class PictureWindowsTest : public QObject
 {
     Q_OBJECT
@@ -44,9 +44,11 @@ void PictureWindowsTest::visiblePart()
     QCOMPARE(screen.size(), picture.client);
 
     const QRgb boxBackground = pictureBox->palette().color(pictureBox->backgroundRole()).rgb();
-    QList<QRect> buttons;
-    for (const QRadioButton *option : shownWindow->findChildren<QRadioButton *>())
-        buttons.append(QRect(option->mapTo(shownWindow, QPoint(0, 0)), option->size()));
+    // Each option button, drawn alone on its own background, is what the window shows in its box.
+    QList<DrawnOver> buttons;
+    for (QRadioButton *option : shownWindow->findChildren<QRadioButton *>())
+        buttons.append({ option->objectName(), option->mapTo(shownWindow, QPoint(0, 0)),
+                         option->grab().toImage().convertToFormat(QImage::Format_RGB32) });
     const QString mismatch = pictureMismatch(screen, QPoint(0, 0), picture, buttons, boxBackground);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }

@@ -2,6 +2,8 @@
 #include "toolkit.h"
 #include "toolkiterror.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,10 +97,14 @@ private slots:
     void captionReadsBackExactly();
     void optionValue();
     void failingCallInClick();
-    void otherErrorInClick();
+    void errorOfAnyTypeInClick_data();
+    void errorOfAnyTypeInClick();
     void failingCallAtStart();
     void pictureThatCannotBeLoaded();
     void closingLastVisibleWindowEnds();
+    void keysOnFocusedButton_data();
+    void keysOnFocusedButton();
+    void enterHeldPressesOnce();
 };
 
 void ToolkitTest::twips_data()
@@ -229,17 +235,44 @@ void ToolkitTest::failingCallInClick()
     QCOMPARE(end.reports.size(), 1);
 }
 
-// Not only the toolkit's own error: nothing a handler lets out may cross the event loop.
-void ToolkitTest::otherErrorInClick()
+// Not only the toolkit's own error: nothing a handler lets out may cross the event loop, whatever
+// its type.
+void ToolkitTest::errorOfAnyTypeInClick_data()
 {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("toolkit-error") << 0 << u"Окно A не содержит элемента Label9."_s;
+    QTest::newRow("standard-library") << 1 << u"Сбой"_s;
+    QTest::newRow("number") << 2 << u"Неизвестная ошибка."_s;
+    QTest::newRow("other-class") << 3 << u"Неизвестная ошибка."_s;
+}
+
+void ToolkitTest::errorOfAnyTypeInClick()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, report);
+    struct NotAStandardError {};
     RecordingEnd end;
-    Toolkit toolkit(describe(WindowDescription { u"A"_s, [](const QString &name) {
-        return std::make_unique<ProbeForm>(name, [](ProbeForm &) { throw std::runtime_error("Сбой"); });
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, [kind](const QString &name) {
+        return std::make_unique<ProbeForm>(name, [kind](ProbeForm &form) {
+            switch (kind) {
+            case 0:
+                form.label(u"Label9");
+                break;
+            case 1:
+                throw std::runtime_error("Сбой");
+            case 2:
+                throw 42;
+            default:
+                throw NotAStandardError();
+            }
+        });
     } }), end);
     toolkit.start();
     pressCommand1(toolkit, u"A");
-    QCOMPARE(end.reports, QStringList { u"Сбой"_s });
+    QCOMPARE(end.reports, QStringList { report });
     QCOMPARE(end.exitCode, 1);
+    QVERIFY(toolkit.hasEnded());
 }
 
 void ToolkitTest::failingCallAtStart()
@@ -287,6 +320,54 @@ void ToolkitTest::closingLastVisibleWindowEnds()
     toolkit.existingInstance(u"B")->widget()->close();
     QCOMPARE(end.exitCode, 0);
     QVERIFY(end.reports.isEmpty());
+}
+
+// The focused push button: Enter and keypad Enter press it as Space does; Escape does not, as it
+// is no cancel button.
+void ToolkitTest::keysOnFocusedButton_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("space") << QKeyCombination(Qt::Key_Space) << 1;
+    QTest::newRow("return") << QKeyCombination(Qt::Key_Return) << 1;
+    QTest::newRow("keypad-enter") << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter) << 1;
+    QTest::newRow("escape") << QKeyCombination(Qt::Key_Escape) << 0;
+}
+
+void ToolkitTest::keysOnFocusedButton()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, clicks);
+    RecordingEnd end;
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, plainProbe }), end);
+    toolkit.start();
+    QWidget *window = toolkit.existingInstance(u"A")->widget();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *button = window->findChild<QPushButton *>(u"Command1"_s);
+    button->setFocus();
+    QTest::keyClick(QGuiApplication::focusWindow(), key.key(), key.keyboardModifiers());
+    QCOMPARE(probe(toolkit, u"A").clicks, clicks);
+    QVERIFY(!button->isDefault());
+}
+
+// Held down, Enter keeps the button down through the key's repeats and presses it once, when it
+// is let go.
+void ToolkitTest::enterHeldPressesOnce()
+{
+    RecordingEnd end;
+    Toolkit toolkit(describe(WindowDescription { u"A"_s, plainProbe }), end);
+    toolkit.start();
+    auto *button = toolkit.existingInstance(u"A")->widget()->findChild<QPushButton *>(u"Command1"_s);
+    for (const bool repeat : { false, true, true }) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, repeat);
+        QApplication::sendEvent(button, &press);
+        QVERIFY(button->isDown());
+        QCOMPARE(probe(toolkit, u"A").clicks, 0);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(button, &release);
+    QVERIFY(!button->isDown());
+    QCOMPARE(probe(toolkit, u"A").clicks, 1);
 }
 
 QTEST_MAIN(ToolkitTest)

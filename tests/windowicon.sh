@@ -7,9 +7,15 @@ program=$1
 work=$(mktemp -d)
 xvfb=
 app=
+# The program first, then its X server, each waited for: nothing is left running, on failure too.
+end() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    end "$app"
+    end "$xvfb"
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "commandbutton.h"
 #include "formwindow.h"
 #include "picturebox.h"
 #include "toolkit.h"
@@ -7,12 +8,10 @@
 
 #include <QButtonGroup>
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,19 +25,21 @@ ToolkitError missingControl(const QString &window, QStringView name)
 QWidget *createControl(const ControlLayout &layout)
 {
     switch (layout.kind) {
-    case ControlKind::Option:
-        return new QRadioButton(layout.caption);
+    case ControlKind::Option: {
+        // The button covers its whole box, in the background colour of its container, with its
+        // circle drawn on that: nothing of a picture under it shows through.
+        auto *option = new QRadioButton(layout.caption);
+        option->setAutoFillBackground(true);
+        return option;
+    }
     case ControlKind::Label: {
         auto *label = new QLabel(layout.caption);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         return label;
     }
-    case ControlKind::Button: {
-        auto *button = new QPushButton(layout.caption);
-        button->setAutoDefault(false);
-        return button;
-    }
+    case ControlKind::Button:
+        return new CommandButton(layout.caption);
     case ControlKind::Picture: {
         auto *box = new PictureBox(layout.picture);
         box->setFocusPolicy(Qt::StrongFocus);
@@ -76,10 +77,7 @@ void Form::Show()
     load();
     if (!m_shownBefore) {
         m_shownBefore = true;
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QSize size = m_window->size();
-        m_window->move(screen.x() + (screen.width() - size.width()) / 2,
-                       screen.y() + (screen.height() - size.height()) / 2);
+        m_window->centreOnScreen();
     }
     m_window->show();
 }

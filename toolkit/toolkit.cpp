@@ -11,6 +11,18 @@ using namespace Qt::Literals::StringLiterals;
 
 static Toolkit *s_current = nullptr;
 
+// What the report says of the error being handled: its own text, where it has one.
+static QString errorInFlight()
+{
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return u"Неизвестная ошибка."_s;
+    }
+}
+
 Toolkit::Toolkit(ApplicationDescription description, ProgramEnd &programEnd)
     : m_description(std::move(description))
     , m_programEnd(programEnd)
@@ -59,10 +71,11 @@ void Toolkit::dispatch(const std::function<void()> &handler)
         return;
     try {
         handler();
-    } catch (const std::exception &error) {
-        // A toolkit error, or any other that a handler lets out: none may cross the event loop.
+    } catch (...) {
+        // A toolkit error, or any other that a handler lets out, whatever its type: none may
+        // cross the event loop.
         m_exitCode = 1;
-        m_programEnd.reportError(QString::fromUtf8(error.what()));
+        m_programEnd.reportError(errorInFlight());
         m_programEnd.end(1);
     }
 }
